@@ -1,0 +1,127 @@
+// The ring, the window and the shown day.
+#include "diary/diary.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quimb {
+
+TEvents::~TEvents() {
+    // Unlink before each release so destruction never recurses down the chain.
+    std::unique_ptr<TEvents> rest = std::move(Next);
+    while (rest) rest = std::move(rest->Next);
+}
+
+std::string CleanEntryText(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\x1A')
+            c = ' ';
+    return text;
+}
+
+bool Diary::InDiaryWindow(int year, int month) const {
+    // Month numbers are 16-bit as the window has always computed them.
+    const int m = std::uint16_t((year - 1900) * 12 + month);
+    const int c = std::uint16_t((TodayYear - 1900) * 12 + TodayMonth);
+    return c - 1 <= m && m <= c + 10;
+}
+
+std::unique_ptr<TEvents> Diary::NewEntry() {
+    return std::make_unique<TEvents>();
+}
+
+void Diary::FreeChain(std::unique_ptr<TEvents>& link) {
+    for (TEvents* e = link.get(); e && dayList_; e = e->Next.get())
+        if (e == dayList_)
+            ReleaseDayList();
+    link.reset();
+}
+
+void Diary::ReleaseDayList() {
+    dayList_ = nullptr;
+    detached_.reset();
+}
+
+TEvents* Diary::GetEntry(int row) {
+    if (row < 1)
+        return nullptr;
+    if (!dayList_) {
+        detached_ = NewEntry();
+        dayList_ = detached_.get();
+    }
+    TEvents* e = dayList_;
+    for (int i = 1; i < row; ++i) {
+        if (!e->Next)
+            e->Next = NewEntry();
+        e = e->Next.get();
+    }
+    return e;
+}
+
+void Diary::StoreDay(int slot) {
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    std::unique_ptr<TEvents>& head = DiarySlots[slot];
+    if (dayList_ == head.get())
+        return;  // already shared, the usual case
+    if (detached_) {
+        // Entries made on a day whose slot was empty.
+        head = std::move(detached_);
+    } else if (!dayList_) {
+        FreeChain(head);
+    }
+    // Otherwise DayList belongs to another slot: one chain cannot live in two slots,
+    // and no caller stores a day anywhere but where it was loaded from.
+}
+
+void Diary::LoadDay(int month, int day) {
+    const int slot = SlotIndex(month, day);
+    detached_.reset();
+    dayList_ = (slot >= 0 && slot < SlotCount) ? DiarySlots[slot].get() : nullptr;
+}
+
+void Diary::CompactDay(int slot) {
+    if (slot < 0 || slot >= SlotCount || !DiarySlots[slot])
+        return;
+
+    struct Content {
+        std::uint8_t Locked, EventType;
+        std::uint16_t Time;
+        std::string Text;
+        std::uint32_t Key;
+    };
+    std::vector<TEvents*> nodes;
+    for (TEvents* e = DiarySlots[slot].get(); e; e = e->Next.get()) nodes.push_back(e);
+
+    std::vector<Content> contents;
+    contents.reserve(nodes.size());
+    for (TEvents* e : nodes) {
+        const auto end = e->Text.find_last_not_of(' ');
+        e->Text.erase(end == std::string::npos ? 0 : end + 1);
+        // Blank entries go after every entry with text, whatever its time, so that
+        // dropping the blanks can never take a real entry with them.
+        const std::uint32_t key = e->Text.empty() ? 0x10000u : e->Time;
+        contents.push_back({e->Locked, e->EventType, e->Time, std::move(e->Text), key});
+    }
+    // Contents move between the entries, the links stay (DayList keeps its head).
+    std::stable_sort(contents.begin(), contents.end(),
+                     [](const Content& a, const Content& b) { return a.Key < b.Key; });
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->Locked = contents[i].Locked;
+        nodes[i]->EventType = contents[i].EventType;
+        nodes[i]->Time = contents[i].Time;
+        nodes[i]->Text = std::move(contents[i].Text);
+    }
+
+    std::unique_ptr<TEvents>* link = &DiarySlots[slot];
+    while (*link && !(*link)->Text.empty()) link = &(*link)->Next;
+    if (*link)
+        FreeChain(*link);
+}
+
+void Diary::FreeDiary() {
+    for (auto& head : DiarySlots) FreeChain(head);
+    ReleaseDayList();
+}
+
+}  // namespace quimb

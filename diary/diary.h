@@ -1,0 +1,174 @@
+// The diary: short dated entries in a ring of 12 x 32 day lists that carry no
+// year. A day's year follows from where its month lies in the sliding window of
+// twelve months (the previous month, this one and the ten after it).
+//
+// One Diary object owns the ring, the diary's clock, the day shown on the day
+// page, the scan cursor and the file routines. It holds no window code: the
+// clock, the shown date and the settings store come in from the caller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "text/date_time.h"
+
+namespace quimb {
+
+enum TEventType : std::uint8_t {
+    etNone = 0,
+    etAlarm = 1,  // the only type that fires and counts as overdue
+    etDone = 2,
+    etCanned = 3,
+};
+
+// One diary entry; a day is a singly linked chain of them. Blank (empty Text)
+// entries are skipped by every scan and dropped by CompactDay.
+struct TEvents {
+    std::unique_ptr<TEvents> Next;
+    std::uint8_t Locked = 0;     // any value but 0 counts as set
+    std::uint8_t EventType = 0;  // a TEventType; values above 3 (damaged file) are kept as they are
+    std::uint16_t Time = 0;      // hours * 100 + minutes; 0 means no time
+    std::string Text;            // Windows-1250 bytes, one line
+
+    TEvents() = default;
+    TEvents(const TEvents&) = delete;
+    TEvents& operator=(const TEvents&) = delete;
+    // Releases the rest of the chain in a loop, so a very long day cannot overflow the stack.
+    ~TEvents();
+};
+
+constexpr int SlotCount = 384;               // 12 months x 32 days
+constexpr std::uint16_t NoSlot = SlotCount;  // DisplayedSlot when no day is shown
+constexpr std::uint8_t MarkerByte = 0xFF;    // a day's closing line in DIARY.DAT
+inline constexpr char DiaryFileName[] = "DIARY.DAT";
+inline constexpr char OldEntriesFileName[] = "DiaryOld.txt";
+
+// (month - 1) * 32 + (day - 1): month 1..12, day 1..32 give 0..383.
+constexpr int SlotIndex(int month, int day) {
+    return (month - 1) * 32 + (day - 1);
+}
+
+// An entry's text must stay one line of the file: CR, LF and the byte 26 (which
+// reads as the end of the file) each become a blank. Every place where text
+// enters an entry from outside (typing, paste) passes it through here.
+std::string CleanEntryText(std::string text);
+
+// Where RollMonth records the month it has handled ("Month" in the settings).
+class MonthSetting {
+  public:
+    virtual ~MonthSetting() = default;
+    virtual void WriteMonth(int month) = 0;
+};
+
+class Diary {
+  public:
+    Diary() = default;
+    Diary(const Diary&) = delete;
+    Diary& operator=(const Diary&) = delete;
+
+    // Folder of DIARY.DAT and DiaryOld.txt; empty means the working directory.
+    std::filesystem::path DataFolder;
+    std::filesystem::path DiaryFilePath() const { return DataFolder / DiaryFileName; }
+    std::filesystem::path OldEntriesPath() const { return DataFolder / OldEntriesFileName; }
+
+    // ---- The ring ---------------------------------------------------------
+    std::array<std::unique_ptr<TEvents>, SlotCount> DiarySlots;
+
+    // ---- The diary's clock (set from outside: load, the timer, tests) -----
+    std::uint16_t TodayYear = 0, TodayMonth = 0, TodayDay = 0;
+    std::uint16_t ClockHour = 0, ClockMinute = 0;
+    TDateTime ClockNow = 0;
+
+    // Whether (year, month) lies in the window: previous month .. ten months ahead.
+    bool InDiaryWindow(int year, int month) const;
+
+    // ---- The shown day ----------------------------------------------------
+    // Slot of the day on the day page; NoSlot when none is shown yet.
+    std::uint16_t DisplayedSlot = NoSlot;
+    // The working head of the shown day. It shares the entries of its slot; when the
+    // slot was empty, the entries GetEntry makes stay here and reach the slot only
+    // with StoreDay.
+    TEvents* DayList() const { return dayList_; }
+    // The entry at position row (1 or more) of DayList, appending blank entries until
+    // the list is that long. Row 0 is the grid's heading and gives nullptr.
+    TEvents* GetEntry(int row);
+    // The slot's head := DayList (the slot the shown day was loaded from).
+    void StoreDay(int slot);
+    // DayList := the head of the slot of (month, day), the calendar's selected date.
+    // Entries made on an empty day and never stored are released.
+    void LoadDay(int month, int day);
+    // Sorts the slot's day by time (untimed first, stable), trims trailing blanks of
+    // every text and drops the blank entries.
+    void CompactDay(int slot);
+    static std::unique_ptr<TEvents> NewEntry();
+    // Releases the entry the link refers to and all after it; the link becomes empty.
+    // DayList never goes on referring to a released entry: it becomes empty instead.
+    void FreeChain(std::unique_ptr<TEvents>& link);
+
+    // ---- DIARY.DAT --------------------------------------------------------
+    // Reads DIARY.DAT into the ring (emptied first). A missing or unreadable file
+    // gives an empty diary; nothing is reported.
+    void LoadDiary();
+    // Writes the whole ring to DIARY.DAT. The file is replaced atomically: on any
+    // failure the previous file stays whole and no temporary file is left. Silent;
+    // the result only says whether the file was replaced.
+    bool SaveDiary();
+    // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
+    // Selecting today in the calendar is the day page's part.
+    void ReloadDiary(TDateTime today);
+    // Releases every entry of every slot; DayList becomes empty.
+    void FreeDiary();
+
+    // The ring from and to the bytes of DIARY.DAT (the file routines use these).
+    void ReadDiaryBytes(std::string_view bytes);
+    std::string WriteDiaryBytes() const;
+
+    // I/O status: every file operation leaves a result code that the next query
+    // reads and resets; IoFailed is the sticky flag.
+    bool IoFailed = false;
+    bool CheckIo();  // folds the last result into IoFailed and returns IoFailed
+    bool TakeIo();   // CheckIo, then clears IoFailed; says whether there was a failure
+
+    // ---- The diary scan ---------------------------------------------------
+    std::uint16_t ScanYear = 0, ScanMonth = 0, ScanDay = 0;
+    std::uint16_t ScanSlot = 0;
+    TEvents* ScanEntry = nullptr;
+    std::uint16_t ScanRow = 0;  // grid row of ScanEntry: blank entries before it count
+    TDateTime ScanDateTime = 0;
+
+    // date > 0: the scan begins on that date's day; 0: at the start of the window.
+    void ScanStart(TDateTime date);
+    // Moves to the next entry with text in date order; false past the window's end.
+    // An entry on a day its year does not have (29 February) or with a time past
+    // 23:59 carries the nearest valid moment: the month's last day, 23:59 at most.
+    bool ScanNext();
+
+    // Number of overdue alarms as last counted; the timer adds the ones that fire.
+    std::int32_t OverdueCount = 0;
+    // Counts the alarms from the start of the window up to now.
+    void CountOverdue(TDateTime now);
+    // The status bar's text, e.g. "3 Overdue Events".
+    std::string OverdueText() const;
+
+    // ---- The change of month ---------------------------------------------
+    // With TodayYear and TodayMonth already the new month: appends the unlocked
+    // entries of the month two before to DiaryOld.txt and removes them; locked ones
+    // stay for next year, re-armed as alarms. Entries whose lines could not be
+    // written stay in the ring. Writes "Month" := TodayMonth. Afterwards the day
+    // page loads its day again (LoadDay), as it may have shown a day of that month.
+    void RollMonth(MonthSetting& setting);
+
+  private:
+    void ReleaseDayList();
+
+    TEvents* dayList_ = nullptr;
+    // Owns the shown day's entries while its slot is empty (until StoreDay).
+    std::unique_ptr<TEvents> detached_;
+    int ioResult_ = 0;
+};
+
+}  // namespace quimb
