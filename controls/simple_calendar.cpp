@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diary/month_names.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -15,9 +16,6 @@ namespace quimb {
 namespace {
 
 constexpr const char* kDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
 
 long long WholeDays(TDateTime d) {
     return static_cast<long long>(std::floor(d));
@@ -275,7 +273,7 @@ void TSimpleCalendar::PaintMonths(QPaintEvent* event) {
         p.setFont(bold);
         p.setPen(highlightText);
         CenterText(p, b.left, 7 * c,
-                   QString::fromLatin1(kMonthNames[b.month - 1]) + QLatin1Char(' ') +
+                   QString::fromLatin1(MonthNames[b.month - 1]) + QLatin1Char(' ') +
                        QString::fromStdString(IntToText(b.year)),
                    b.top + r / 2);
 
