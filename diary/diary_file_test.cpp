@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "diary/diary.h"
+
+namespace quimb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct E {
+    std::uint8_t Locked = 0, EventType = 0;
+    std::uint16_t Time = 0;
+    std::string Text;
+    bool operator==(const E&) const = default;
+};
+
+std::vector<E> Chain(const TEvents* e) {
+    std::vector<E> out;
+    for (; e; e = e->Next.get()) out.push_back({e->Locked, e->EventType, e->Time, e->Text});
+    return out;
+}
+
+std::string Markers(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\xFF\r\n";
+    return s;
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string t = (fs::temp_directory_path() / "diary_file_test.XXXXXX").string();
+        path_ = ::mkdtemp(t.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(path_)) n.push_back(e.path().filename());
+        return n;
+    }
+
+  private:
+    fs::path path_;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class DiaryFile : public ::testing::Test {
+  protected:
+    DiaryFile() { d.DataFolder = folder.path(); }
+    TempFolder folder;
+    Diary d;
+};
+
+TEST_F(DiaryFile, MissingFileGivesAnEmptyDiaryWrittenAs384Markers) {
+    d.DiarySlots[7] = Diary::NewEntry();  // whatever was there goes
+    d.LoadDiary();
+    for (const auto& head : d.DiarySlots) EXPECT_EQ(head, nullptr);
+    ASSERT_TRUE(d.SaveDiary());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), Markers(384));
+    EXPECT_FALSE(d.IoFailed);
+}
+
+TEST_F(DiaryFile, DentistOnTheSecondOfJanuaryRoundTripsByteForByte) {
+    const std::string file = Markers(1) + "110930Dentist\r\n" + Markers(383);
+    WriteFile(d.DiaryFilePath(), file);
+    d.LoadDiary();
+    EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(1, 2)].get()), (std::vector<E>{{1, 1, 930, "Dentist"}}));
+    int entries = 0;
+    for (const auto& head : d.DiarySlots) entries += int(Chain(head.get()).size());
+    EXPECT_EQ(entries, 1);
+    ASSERT_TRUE(d.SaveDiary());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), file);
+}
+
+TEST_F(DiaryFile, ReadingRulesForOddLines) {
+    struct Case {
+        const char* name;
+        std::string in;
+        std::vector<E> slot0, slot1;
+        std::string written;  // the first two groups as SaveDiary writes them
+    };
+    const std::vector<Case> cases = {
+        {"two characters are a blank entry",
+         "00\r\n",
+         {{0, 0, 0, ""}},
+         {},
+         "000000\r\n\xFF\r\n\xFF\r\n"},
+        {"bad digits read as 0, the time ends early",
+         "1x12\r\n",
+         {{1, 0, 12, ""}},
+         {},
+         "100012\r\n\xFF\r\n\xFF\r\n"},
+        {"short time and text",
+         "010012x\r\n0100\r\n",
+         {{0, 1, 12, "x"}, {0, 1, 0, ""}},
+         {},
+         "010012x\r\n010000\r\n\xFF\r\n\xFF\r\n"},
+        {"a sign before the time",
+         "02+930Tea\r\n",
+         {{0, 2, 930, "Tea"}},
+         {},
+         "020930Tea\r\n\xFF\r\n\xFF\r\n"},
+        {"a negative time wraps and writes as ??",
+         "00-001x\r\n",
+         {{0, 0, 65535, "x"}},
+         {},
+         "00??35x\r\n\xFF\r\n\xFF\r\n"},
+        {"empty lines are skipped and not written back",
+         "\r\n\r\n000000a\r\n\r\n\xFF\r\n\r\n000000b",
+         {{0, 0, 0, "a"}},
+         {{0, 0, 0, "b"}},
+         "000000a\r\n\xFF\r\n000000b\r\n\xFF\r\n"},
+        {"CR alone ends a line",
+         "000000a\r000000b\r\xFFjunk\r000000c\r",
+         {{0, 0, 0, "a"}, {0, 0, 0, "b"}},
+         {{0, 0, 0, "c"}},
+         "000000a\r\n000000b\r\n\xFF\r\n000000c\r\n\xFF\r\n"},
+        {"a lone LF belongs to the line",
+         "000000a\n000000b\r\n",
+         {{0, 0, 0, "a\n000000b"}},
+         {},
+         "000000a\n000000b\r\n\xFF\r\n\xFF\r\n"},
+        {"byte 26 ends the file",
+         "000000ab\x1A"
+         "cd\r\n\xFF\r\n000000e\r\n",
+         {{0, 0, 0, "ab"}},
+         {},
+         "000000ab\r\n\xFF\r\n\xFF\r\n"},
+        {"text keeps its bytes",
+         "000000 \xC8\xE6\t \r\n",
+         {{0, 0, 0, " \xC8\xE6\t "}},
+         {},
+         "000000 \xC8\xE6\t \r\n\xFF\r\n\xFF\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(d.DiaryFilePath(), c.in);
+        d.LoadDiary();
+        EXPECT_EQ(Chain(d.DiarySlots[0].get()), c.slot0) << c.name;
+        EXPECT_EQ(Chain(d.DiarySlots[1].get()), c.slot1) << c.name;
+        for (int s = 2; s < SlotCount; ++s) EXPECT_EQ(d.DiarySlots[s], nullptr) << c.name;
+        ASSERT_TRUE(d.SaveDiary());
+        EXPECT_EQ(ReadFile(d.DiaryFilePath()), c.written + Markers(382)) << c.name;
+    }
+}
+
+TEST_F(DiaryFile, EntriesPastTheLastMarkerJoinTheLastSlot) {
+    WriteFile(d.DiaryFilePath(), Markers(383) + "000000a\r\n" + Markers(1) + "000000b\r\n" +
+                                     Markers(1) + "000000c\r\n");
+    d.LoadDiary();
+    EXPECT_EQ(Chain(d.DiarySlots[383].get()),
+              (std::vector<E>{{0, 0, 0, "a"}, {0, 0, 0, "b"}, {0, 0, 0, "c"}}));
+    ASSERT_TRUE(d.SaveDiary());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()),
+              Markers(383) + "000000a\r\n000000b\r\n000000c\r\n" + Markers(1));
+}
+
+TEST_F(DiaryFile, SaveAndLoadGiveTheSameRing) {
+    const std::vector<E> day = {{1, 1, 930, "Dentist"},
+                                {0, 0, 0, ""},
+                                {0, 3, 2359, "  x  "},
+                                {9, 7, 9999, "\xFF starts like a marker"}};
+    std::unique_ptr<TEvents>* link = &d.DiarySlots[200];
+    for (const E& e : day) {
+        *link = Diary::NewEntry();
+        (*link)->Locked = e.Locked;
+        (*link)->EventType = e.EventType;
+        (*link)->Time = e.Time;
+        (*link)->Text = e.Text;
+        link = &(*link)->Next;
+    }
+    d.DiarySlots[383] = Diary::NewEntry();
+    d.DiarySlots[383]->Text = "last";
+    ASSERT_TRUE(d.SaveDiary());
+    Diary again;
+    again.DataFolder = folder.path();
+    again.LoadDiary();
+    for (int s = 0; s < SlotCount; ++s)
+        EXPECT_EQ(Chain(again.DiarySlots[s].get()), Chain(d.DiarySlots[s].get())) << s;
+}
+
+TEST_F(DiaryFile, AFileThatIsAFolderReadsAsEmpty) {
+    fs::create_directory(d.DiaryFilePath());
+    d.DiarySlots[0] = Diary::NewEntry();
+    d.LoadDiary();
+    EXPECT_EQ(d.DiarySlots[0], nullptr);
+    EXPECT_FALSE(d.IoFailed);
+}
+
+TEST_F(DiaryFile, FailedSaveLeavesNoTemporaryBehind) {
+    fs::create_directory(d.DiaryFilePath());  // cannot be replaced, not even by root
+    d.DiarySlots[0] = Diary::NewEntry();
+    d.DiarySlots[0]->Text = "x";
+    EXPECT_FALSE(d.SaveDiary());
+    EXPECT_TRUE(fs::is_directory(d.DiaryFilePath()));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"DIARY.DAT"});
+    EXPECT_FALSE(d.IoFailed);  // silent: the failure was taken
+}
+
+// The write fails part way (the file size limit holds for root as well): the old
+// file must stay whole and the half-written new one must go.
+TEST_F(DiaryFile, WriteFailurePartWayLeavesTheOldFileWhole) {
+    const std::string old = Markers(1) + "110930Dentist\r\n" + Markers(383);
+    WriteFile(d.DiaryFilePath(), old);
+    d.LoadDiary();
+    for (int i = 0; i < 2000; ++i)
+        d.GetEntry(i + 1)->Text = "a longer entry that makes the file grow";
+    d.StoreDay(0);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = d.SaveDiary();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"DIARY.DAT"});
+    ASSERT_TRUE(d.SaveDiary());  // and the next save goes through
+    EXPECT_GT(fs::file_size(d.DiaryFilePath()), 80'000u);
+}
+
+TEST_F(DiaryFile, SaveKeepsTheFilesPermissions) {
+    WriteFile(d.DiaryFilePath(), Markers(384));
+    fs::permissions(d.DiaryFilePath(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(d.SaveDiary());
+    EXPECT_EQ(fs::status(d.DiaryFilePath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DiaryFile, ReloadSetsTheClockAndShowsNoDay) {
+    WriteFile(d.DiaryFilePath(), Markers(1) + "110930Dentist\r\n");
+    d.DisplayedSlot = 5;
+    d.LoadDay(1, 2);
+    d.ReloadDiary(EncodeDate(2025, 3, 7) + EncodeTime(14, 25));
+    EXPECT_EQ(d.DisplayedSlot, NoSlot);
+    EXPECT_EQ(d.DayList(), nullptr);
+    EXPECT_EQ(d.ClockNow, EncodeDate(2025, 3, 7));
+    EXPECT_EQ(d.TodayYear, 2025);
+    EXPECT_EQ(d.TodayMonth, 3);
+    EXPECT_EQ(d.TodayDay, 7);
+    EXPECT_EQ(Chain(d.DiarySlots[1].get()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quimb
