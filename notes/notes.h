@@ -1,0 +1,148 @@
+// The notes book without its windows: the category tree with its pages, the
+// selection and the two positions that the page view and Find share, and the
+// notes file. The tree view of the notes page is a view of this tree; it hears
+// of every change through NotesObserver.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notes/note_page.h"
+
+namespace quimb {
+
+// The file holds a category's level as one digit.
+inline constexpr int kMaxCategoryLevel = 9;
+
+class Category {
+  public:
+    const std::string& Name() const { return name_; }
+    Category* Parent() const { return parent_; }
+    int ChildCount() const { return int(children_.size()); }
+    Category* Child(int i) const { return children_[std::size_t(i)].get(); }
+    // Position among its siblings; 0 for the root.
+    int Row() const;
+    // 1 for the root.
+    int Level() const;
+    // Levels in the subtree that this category heads, itself counted.
+    int Depth() const;
+    bool IsSameOrAncestorOf(const Category* other) const;
+
+    NotePageRef Page;    // absent until first shown or written
+    int ImageIndex = 0;  // 0: shown as text, 1: shown as a table
+
+  private:
+    friend class Notes;
+    std::string name_;
+    Category* parent_ = nullptr;
+    std::vector<std::unique_ptr<Category>> children_;
+};
+
+// The tree view and the page views follow the model through these calls. Each
+// "About" call comes before the change, its partner after it.
+class NotesObserver {
+  public:
+    virtual ~NotesObserver() = default;
+    virtual void TreeAboutToReset() {}
+    virtual void TreeReset() {}
+    virtual void CategoryAboutToBeAdded(Category* /*parent*/, int /*row*/) {}
+    virtual void CategoryAdded(Category& /*category*/) {}
+    virtual void CategoryAboutToBeRemoved(Category& /*category*/) {}
+    virtual void CategoryRemoved() {}
+    virtual void CategoryAboutToMove(Category& /*category*/, Category& /*newParent*/,
+                                     int /*newRow*/) {}
+    virtual void CategoryMoved(Category& /*category*/) {}
+    // Siblings are about to be reordered (one level, or every level of the tree).
+    virtual void TreeAboutToSort() {}
+    virtual void TreeSorted() {}
+    // Name or icon.
+    virtual void CategoryChanged(Category& /*category*/) {}
+    // The selection moves from `from` to `to` (either may be absent). The page
+    // shown belongs in `from`'s page when it has one; `to`, when present, already
+    // has a page, which is the one to show.
+    virtual void NotesChange(Category* /*from*/, Category* /*to*/) {}
+};
+
+enum class DeleteResult { Deleted, IsRoot, HasChildren };
+
+class Notes {
+  public:
+    Notes();
+    ~Notes();
+    Notes(const Notes&) = delete;
+    Notes& operator=(const Notes&) = delete;
+
+    // Where "NOTES.DAT" lives; empty means the working directory.
+    std::filesystem::path DataFolder;
+    std::filesystem::path NotesFile() const;
+    // Not owned; may be null.
+    NotesObserver* Observer = nullptr;
+    // Sibling order by name, <0, 0, >0. Byte order until the desktop hands in its
+    // locale-aware comparison.
+    std::function<int(const std::string&, const std::string&)> CompareNames;
+
+    // Shared by the page view and Find.
+    long PendingCaret = 0;  // 0-based caret for the next page shown
+    long FindStart = 0;     // 1-based start of Find next in the selected page
+
+    Category* RootCategory() const { return root_.get(); }
+    Category* Selected() const { return selected_; }
+    // Stores the page left and shows the one entered (through the observer); the
+    // category entered gets a page when it has none.
+    void Select(Category* category);
+
+    // A new last child of `parent` (of the root when parent is null; the root
+    // itself when the tree is empty). Not sorted. Null when it would make a level
+    // deeper than the file can hold.
+    Category* AddCategory(Category* parent, std::string_view name);
+    // Never the root, never one with sub-categories. A selected category hands the
+    // selection to its next sibling, else its previous one, else its parent.
+    DeleteResult DeleteCategory(Category& category);
+    // `category` becomes the last child of `target`, and the new siblings are
+    // sorted. Refused (false) onto itself or a descendant, or when the tree would
+    // get deeper than the file can hold.
+    bool MoveCategory(Category& category, Category& target);
+    // Sets the name and sorts its siblings; renaming the root sorts every level.
+    void Rename(Category& category, std::string_view name);
+    void SetIcon(Category& category, int imageIndex);
+    void SortChildren(Category& parent);
+    void SortAllLevels();
+
+    // Line breaks cannot stand in a name, and the byte 26 would end the file.
+    static std::string CleanName(std::string_view name);
+
+    // The notes file.
+    bool LoadNotes();    // false when an existing file could not be read whole
+    void ReloadNotes();  // LoadNotes; the selection change shows the root's page
+    bool SaveNotes();    // atomic: the old file stays whole on any failure
+    void FreeNotes();
+    // Every record and page line of `category` and everything below it.
+    void WriteCategory(std::string& out, Category& category, int level);
+    // The whole file's bytes, as SaveNotes writes them.
+    std::string NotesBytes();
+    // Replaces the tree by the one the bytes hold; the default tree when they
+    // hold no record. Nothing is selected afterwards.
+    void ReadNotes(std::string_view bytes);
+    // Replaces the tree by the one built when nothing was read.
+    void BuildDefaultTree();
+
+  private:
+    void ClearTree();
+    void InstallTree(std::unique_ptr<Category> root);
+    static std::unique_ptr<Category> DefaultTree();
+    static Category* NewChild(Category& parent, std::string name);
+    void SortLevel(std::vector<std::unique_ptr<Category>>& children);
+    void SortRecursively(Category& parent);
+
+    std::unique_ptr<Category> root_;
+    Category* selected_ = nullptr;
+    // Set when an existing file could not be read whole: saving then would
+    // replace the user's notes with what little was read.
+    bool loadFailed_ = false;
+};
+
+}  // namespace quimb

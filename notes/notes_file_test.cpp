@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "notes/notes.h"
+
+namespace quimb {
+namespace {
+
+std::string Record(int level, char view, const std::string& name,
+                   const std::string& widths = std::string()) {
+    std::string line = "\xff";
+    line += char('0' + level);
+    line += view;
+    if (widths.empty())
+        for (int i = 0; i < 10; ++i) line += "0064";
+    else
+        line += widths;
+    return line + name + "\r\n";
+}
+
+// The tree as text: one line per category, indented by level, with view, icon,
+// widths and page lines; two trees are the same when their outlines are.
+void Outline(const Category& c, std::string& out) {
+    out += std::string(std::size_t(c.Level() - 1) * 2, ' ') + "[" + c.Name() + "]";
+    out += " icon " + std::to_string(c.ImageIndex);
+    if (c.Page) {
+        out += " view " + std::to_string(c.Page->AsTable) + " widths";
+        for (auto w : c.Page->ColWidths) out += " " + std::to_string(w);
+        for (const auto& line : c.Page->Lines)
+            out += "\n" + std::string(c.Level() * 2, ' ') + "|" + line;
+    } else {
+        out += " no page";
+    }
+    out += "\n";
+    for (int i = 0; i < c.ChildCount(); ++i) Outline(*c.Child(i), out);
+}
+
+std::string Outline(const Notes& notes) {
+    std::string out;
+    if (notes.RootCategory())
+        Outline(*notes.RootCategory(), out);
+    return out;
+}
+
+class NotesFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        notes.DataFolder = dir.path().toStdString();
+    }
+    std::string FilePath() const { return (notes.DataFolder / "NOTES.DAT").string(); }
+    void WriteFile(const std::string& bytes) {
+        std::ofstream(FilePath(), std::ios::binary) << bytes;
+    }
+    std::string ReadFile() const {
+        std::ifstream in(FilePath(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Loads `bytes`, saves, loads the result again: both trees and both files agree.
+    void ExpectStable(const std::string& bytes) {
+        WriteFile(bytes);
+        notes.LoadNotes();
+        const std::string first = Outline(notes);
+        ASSERT_TRUE(notes.SaveNotes());
+        const std::string saved = ReadFile();
+        notes.LoadNotes();
+        EXPECT_EQ(Outline(notes), first);
+        ASSERT_TRUE(notes.SaveNotes());
+        EXPECT_EQ(ReadFile(), saved);
+    }
+
+    QTemporaryDir dir;
+    Notes notes;
+};
+
+TEST_F(NotesFileTest, MissingOrEmptyFileGivesTheDefaultTreeWithTheRootSelected) {
+    for (bool present : {false, true}) {
+        if (present)
+            WriteFile("");
+        EXPECT_TRUE(notes.LoadNotes());
+        EXPECT_EQ(Outline(notes),
+                  "[My Notes] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+                  "  [@Address Books] icon 0 no page\n"
+                  "    [Business] icon 0 no page\n"
+                  "    [Services] icon 0 no page\n"
+                  "    [Personal] icon 0 no page\n"
+                  "  [@To Do] icon 0 no page\n"
+                  "    [Work] icon 0 no page\n"
+                  "    [Home] icon 0 no page\n");
+        EXPECT_EQ(notes.Selected(), notes.RootCategory());
+    }
+}
+
+TEST_F(NotesFileTest, DefaultTreeIsWrittenWithDefaultWidthsAndNoPageLines) {
+    notes.LoadNotes();
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile(), Record(1, '0', "My Notes") + Record(2, '0', "@Address Books") +
+                              Record(3, '0', "Business") + Record(3, '0', "Services") +
+                              Record(3, '0', "Personal") + Record(2, '0', "@To Do") +
+                              Record(3, '0', "Work") + Record(3, '0', "Home"));
+}
+
+TEST_F(NotesFileTest, RecordOfExactly43BytesIsARootWithEmptyNameAndPage) {
+    const std::string file = Record(1, '0', "");
+    ASSERT_EQ(file.size(), 43u + 2);
+    WriteFile(file);
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes), "[] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n");
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile(), file);
+}
+
+TEST_F(NotesFileTest, ThreeLevelsComeBackByteForByte) {
+    const std::string file = Record(1, '0', " My Notes ") + "Name\tPhone\r\n\r\n" +
+                             Record(2, '1', "Friends", "0100020003000400050006000700080009009999") +
+                             "Name\tPhone\r\nAna\t011 123\r\n\r\n\r\n" + Record(3, '0', "Old") +
+                             Record(3, '1', "New") + "x\r\n" + Record(2, '0', "Work") +
+                             "\tthird\r\nleading\nLF stays in the line\r\n";
+    WriteFile(file);
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes),
+              "[ My Notes ] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "  |Name\tPhone\n"
+              "  |\n"
+              "  [Friends] icon 1 view 1 widths 100 200 300 400 500 600 700 800 900 9999\n"
+              "    |Name\tPhone\n"
+              "    |Ana\t011 123\n"
+              "    |\n"
+              "    |\n"
+              "    [Old] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "    [New] icon 1 view 1 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "      |x\n"
+              "  [Work] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "    |\tthird\n"
+              "    |leading\nLF stays in the line\n");
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile(), file);
+}
+
+TEST_F(NotesFileTest, LinesEndedByCrAloneReadLikeCrLf) {
+    WriteFile(
+        "\xff"
+        "10" +
+        std::string(40, '0') +
+        "Root\rone\r\rtwo\r\xff"
+        "20" +
+        std::string(40, '0') + "Child\r");
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes),
+              "[Root] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n"
+              "  |one\n"
+              "  |\n"
+              "  |two\n"
+              "  [Child] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n");
+}
+
+TEST_F(NotesFileTest, ByteTwentySixEndsTheFile) {
+    WriteFile(Record(1, '0', "Root") + "kept\x1alost\r\n" + Record(2, '0', "Lost"));
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes),
+              "[Root] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n  |kept\n");
+}
+
+TEST_F(NotesFileTest, DamagedRecordFieldsReadAsZero) {
+    struct Case {
+        std::string line;
+        std::string outline;
+    } cases[] = {
+        // view not a digit: text, icon 0; level not a digit: placed as the root
+        {"\xffxy"
+         "??12"
+         "0064"
+         "12ab"
+         "-001"
+         "0x10"
+         "",
+         "[] icon 0 view 0 widths 0 64 12 0 0 0 0 0 0 0\n"},
+        {"\xff"
+         "15"
+         "0100"
+         "02",
+         "[] icon 1 view 5 widths 100 2 0 0 0 0 0 0 0 0\n"},
+        {"\xff", "[] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n"},
+        {"\xff"
+         "10" +
+             std::string(40, '9') + "  name with blanks  ",
+         "[  name with blanks  ] icon 0 view 0 widths 9999 9999 9999 9999 9999 9999 9999 9999 9999 "
+         "9999\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteFile(c.line + "\r\n");
+        notes.LoadNotes();
+        EXPECT_EQ(Outline(notes), c.outline);
+    }
+}
+
+TEST_F(NotesFileTest, ARiseOfMoreThanOneLevelIsReadAsOne) {
+    WriteFile(Record(1, '0', "A") + Record(4, '0', "B") + Record(5, '0', "C") +
+              Record(2, '0', "D") + Record(9, '0', "E"));
+    notes.LoadNotes();
+    std::string names;
+    for (const Category* c = notes.RootCategory(); c;) {
+        names += std::to_string(c->Level()) + c->Name() + " ";
+        c = c->ChildCount() ? c->Child(c->ChildCount() - 1) : nullptr;
+    }
+    EXPECT_EQ(names, "1A 2D 3E ");
+    EXPECT_EQ(notes.RootCategory()->Child(0)->Name(), "B");
+    EXPECT_EQ(notes.RootCategory()->Child(0)->Child(0)->Name(), "C");
+}
+
+// What the writer never made, but a file may hold: kept whole, in one root.
+TEST_F(NotesFileTest, FurtherTopLevelRecordsBecomeTheRootsLastChildren) {
+    WriteFile(Record(1, '0', "Root") + Record(2, '0', "A") + Record(1, '1', "Second") +
+              "page of second\r\n" + Record(2, '0', "Under second") + Record(0, '0', "Zero"));
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes),
+              "[Root] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "  [A] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "  [Second] icon 1 view 1 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "    |page of second\n"
+              "    [Under second] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "  [Zero] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n");
+}
+
+TEST_F(NotesFileTest, FurtherTopLevelSubtreesStayWithinNineLevels) {
+    std::string file = Record(1, '0', "Root");
+    for (int level = 1; level <= 9; ++level)
+        file += Record(level, '0', "L" + std::to_string(level));
+    WriteFile(file);
+    notes.LoadNotes();
+    const Category* c = notes.RootCategory();
+    while (c->ChildCount()) c = c->Child(c->ChildCount() - 1);
+    EXPECT_EQ(c->Level(), 9);
+    EXPECT_EQ(c->Name(), "L9");
+    EXPECT_EQ(c->Parent()->ChildCount(), 2);  // L8 and L9 side by side at level 9
+    ExpectStable(file);
+}
+
+TEST_F(NotesFileTest, PageLinesBeforeTheFirstRecordOpenTheRootsPage) {
+    WriteFile("stray\r\n\r\n" + Record(1, '0', "Root") + "own\r\n");
+    notes.LoadNotes();
+    EXPECT_EQ(Outline(notes),
+              "[Root] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
+              "  |stray\n  |\n  |own\n");
+    WriteFile("a plain text file\r\n");
+    notes.LoadNotes();
+    ASSERT_TRUE(notes.RootCategory()->Page);
+    EXPECT_EQ(notes.RootCategory()->Name(), "My Notes");
+    EXPECT_EQ(notes.RootCategory()->Page->Lines, std::vector<std::string>{"a plain text file"});
+}
+
+// Lines the format could not hold as they are come back exactly.
+TEST_F(NotesFileTest, LinesWithRecordMarkCrOrEndOfFileByteRoundTrip) {
+    notes.LoadNotes();
+    Category* root = notes.RootCategory();
+    const std::vector<std::string> lines = {
+        "\xff"
+        "1"
+        "0not a record",
+        "\xff",
+        "\xff\xff",
+        "a\x1a"
+        "b",
+        "cr\rinside",
+        "\xff"
+        "1A literal",
+        "plain",
+        "",
+        "\xff"
+        "FF\xff"};
+    root->Page->Lines = lines;
+    ASSERT_TRUE(notes.SaveNotes());
+    const std::string file = ReadFile();
+    EXPECT_EQ(file.find('\x1a'), std::string::npos);
+    EXPECT_NE(file.find("\r\nplain\r\n\r\n"), std::string::npos);  // ordinary lines as before
+    notes.LoadNotes();
+    EXPECT_EQ(notes.RootCategory()->Page->Lines, lines);
+    EXPECT_EQ(notes.RootCategory()->ChildCount(), 2);
+}
+
+TEST_F(NotesFileTest, WidthsAboveTheFieldAreWrittenAsTheLargestItHolds) {
+    notes.LoadNotes();
+    notes.RootCategory()->Page->ColWidths[3] = 12000;
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile().substr(0, 45),
+              "\xff"
+              "10"
+              "0064006400649999006400640064006400640064"
+              "My");
+}
+
+TEST_F(NotesFileTest, SaveReplacesTheFileAndKeepsItWholeOnFailure) {
+    notes.LoadNotes();
+    ASSERT_TRUE(notes.SaveNotes());
+    const std::string before = ReadFile();
+    notes.RootCategory()->Page->Lines = {"changed"};
+
+    // The target is a directory: the new file cannot take its place.
+    const auto elsewhere = notes.DataFolder / "sub";
+    std::filesystem::create_directories(elsewhere / "NOTES.DAT");
+    notes.DataFolder = elsewhere;
+    EXPECT_FALSE(notes.SaveNotes());
+    EXPECT_TRUE(std::filesystem::is_directory(elsewhere / "NOTES.DAT"));
+
+    // The folder does not exist.
+    notes.DataFolder = dir.path().toStdString() + "/missing";
+    EXPECT_FALSE(notes.SaveNotes());
+    EXPECT_FALSE(std::filesystem::exists(notes.DataFolder));
+
+    notes.DataFolder = dir.path().toStdString();
+    EXPECT_EQ(ReadFile(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"NOTES.DAT"});  // no leftovers
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_NE(ReadFile().find("\r\nchanged\r\n"), std::string::npos);
+}
+
+TEST_F(NotesFileTest, NothingLoadedIsNeverWrittenOverTheFile) {
+    WriteFile(Record(1, '0', "Root"));
+    notes.LoadNotes();
+    notes.FreeNotes();
+    EXPECT_EQ(notes.RootCategory(), nullptr);
+    EXPECT_FALSE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile(), Record(1, '0', "Root"));
+}
+
+TEST_F(NotesFileTest, AFileThatCannotBeReadIsNotReplaced) {
+    WriteFile(Record(1, '0', "Precious"));
+    QFile::setPermissions(QString::fromStdString(FilePath()), QFileDevice::WriteOwner);
+    QFile probe(QString::fromStdString(FilePath()));
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running as root: every file is readable";
+    EXPECT_FALSE(notes.LoadNotes());
+    EXPECT_EQ(notes.RootCategory()->Name(), "My Notes");
+    EXPECT_FALSE(notes.SaveNotes());
+    QFile::setPermissions(QString::fromStdString(FilePath()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadFile(), Record(1, '0', "Precious"));
+}
+
+TEST_F(NotesFileTest, AFileThatCannotBeOpenedGivesTheDefaultTreeAndIsReported) {
+    std::filesystem::create_directory(FilePath());
+    EXPECT_FALSE(notes.LoadNotes());
+    EXPECT_EQ(notes.RootCategory()->Name(), "My Notes");
+    EXPECT_FALSE(notes.SaveNotes());
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
+}
+
+TEST_F(NotesFileTest, WritingGivesEveryCategoryAPage) {
+    notes.LoadNotes();
+    Category* work = notes.RootCategory()->Child(1)->Child(0);
+    EXPECT_FALSE(work->Page);
+    notes.SaveNotes();
+    ASSERT_TRUE(work->Page);
+    EXPECT_EQ(work->Page->ColWidths[9], 64);
+}
+
+}  // namespace
+}  // namespace quimb
