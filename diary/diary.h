@@ -169,6 +169,9 @@ class Diary {
     // Owns the shown day's entries while its slot is empty (until StoreDay).
     std::unique_ptr<TEvents> detached_;
     int ioResult_ = 0;
+    // The date of the day the scan visits, worked out once per day.
+    std::uint32_t scanDayKey_ = 0;
+    TDateTime scanDayBase_ = 0;
 };
 
 }  // namespace quimb

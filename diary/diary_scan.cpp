@@ -57,15 +57,19 @@ bool Diary::ScanNext() {
     }
     // A day its year lacks (29 February) or a time past 23:59 takes the nearest
     // valid moment, so the scan's moments stay in order and count correctly.
-    const int lastDay = DaysInMonth(ScanYear, ScanMonth);
-    if (lastDay > 0 && ScanYear >= 1 && ScanYear <= 9999) {
-        const int day = std::min<int>(ScanDay, lastDay);
-        int hour = ScanEntry->Time / 100, minute = ScanEntry->Time % 100;
-        if (hour > 23)
-            hour = 23, minute = 59;
-        minute = std::min(minute, 59);
-        ScanDateTime = EncodeDate(ScanYear, ScanMonth, day) + EncodeTime(hour, minute);
+    const std::uint32_t dayKey = std::uint32_t(ScanYear) << 16 | ScanMonth << 8 | ScanDay;
+    if (dayKey != scanDayKey_) {
+        const int lastDay = DaysInMonth(ScanYear, ScanMonth);
+        if (lastDay == 0 || ScanYear < 1 || ScanYear > 9999)
+            return true;
+        scanDayBase_ = EncodeDate(ScanYear, ScanMonth, std::min<int>(ScanDay, lastDay));
+        scanDayKey_ = dayKey;
     }
+    int hour = ScanEntry->Time / 100, minute = ScanEntry->Time % 100;
+    if (hour > 23)
+        hour = 23, minute = 59;
+    minute = std::min(minute, 59);
+    ScanDateTime = scanDayBase_ + EncodeTime(hour, minute);
     return true;
 }
 
