@@ -1,0 +1,305 @@
+#include "diary/ui/alarm_form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+#include <cstdint>
+#include <initializer_list>
+
+#include "settings/settings_store.h"
+#include "text/cp1250.h"
+#include "text/text_helpers.h"
+
+namespace quimb {
+
+namespace {
+
+constexpr int kStripHeight = 25;
+constexpr int kTimeWidth = 65;
+constexpr int kStackGap = 4;
+constexpr int kStackWrap = 600;
+constexpr int kPictureSize = 16;
+
+// A 32-bit colour as the settings hold it: 0x00BBGGRR, or with the top bit set the
+// system colour of that number, which here means the matching colour of the palette.
+QColor ColourOf(std::uint32_t value) {
+    if ((value & 0x80000000u) == 0) {
+        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    }
+    const QPalette palette = QApplication::palette();
+    switch (value & 0xFF) {
+        case 5:
+            return palette.color(QPalette::Base);
+        case 8:
+            return palette.color(QPalette::Text);
+        case 9:
+            return palette.color(QPalette::WindowText);
+        case 13:
+            return palette.color(QPalette::Highlight);
+        case 14:
+            return palette.color(QPalette::HighlightedText);
+        case 15:
+            return palette.color(QPalette::Button);
+        case 18:
+            return palette.color(QPalette::ButtonText);
+        case 20:
+            return palette.color(QPalette::Light);
+        case 23:
+            return palette.color(QPalette::ToolTipText);
+        case 24:
+            return palette.color(QPalette::ToolTipBase);
+        default:
+            return palette.color(QPalette::Window);
+    }
+}
+
+// Empty for 0, else hh:mm of hours × 100 + minutes.
+QString TimeText(int time) {
+    if (time == 0)
+        return {};
+    return QString::fromLatin1(TwoDigitText(unsigned(time / 100)) + ":" +
+                               TwoDigitText(unsigned(time % 100)));
+}
+
+// Pictures are drawn at twice their size so they stay sharp on dense screens.
+template <typename Draw>
+QPixmap DrawPicture(Draw&& draw) {
+    constexpr qreal kScale = 2;
+    QPixmap pixmap(int(kPictureSize * kScale), int(kPictureSize * kScale));
+    pixmap.setDevicePixelRatio(kScale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return pixmap;
+}
+
+QToolButton* NewStripButton(QWidget* parent, const QPixmap& picture, const char* hint) {
+    auto* button = new QToolButton(parent);
+    button->setFixedSize(kStripHeight, kStripHeight);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(kPictureSize, kPictureSize));
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setCursor(Qt::PointingHandCursor);
+    // A click must never move the keyboard focus away from what the user works in.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+QPixmap GotoEventPicture() {
+    return DrawPicture([](QPainter& p) {
+        // A day page with a red heading, and an arrow leading into it.
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 2.5, 8.5, 11.5));
+        p.fillRect(QRectF(7, 3, 8, 3), QColor(200, 30, 30));
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.drawLine(QPointF(9, 8.5), QPointF(13.5, 8.5));
+        p.drawLine(QPointF(9, 11.5), QPointF(13.5, 11.5));
+        QPainterPath arrow;
+        arrow.moveTo(0.5, 7);
+        arrow.lineTo(5, 7);
+        arrow.lineTo(5, 4);
+        arrow.lineTo(10, 9);
+        arrow.lineTo(5, 14);
+        arrow.lineTo(5, 11);
+        arrow.lineTo(0.5, 11);
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(0, 60, 150), 1));
+        p.setBrush(QColor(30, 110, 230));
+        p.drawPath(arrow);
+    });
+}
+
+QPixmap ClosePicture() {
+    return DrawPicture([](QPainter& p) {
+        p.setPen(QPen(QColor(150, 20, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+}
+
+TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
+    // A tool window keeps out of the task bar; it stays on top and is never activated,
+    // so typing elsewhere when it appears cannot dismiss it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::ToolTipText));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Image = new QLabel(this);
+    Image->setFixedSize(kStripHeight, kStripHeight);
+    Image->setAlignment(Qt::AlignCenter);
+
+    Time = new QLabel(QStringLiteral("hh:mm"), this);
+    Time->setFixedSize(kTimeWidth, kStripHeight);
+    Time->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont timeFont = Time->font();
+    timeFont.setPixelSize(21);
+    timeFont.setBold(true);
+    Time->setFont(timeFont);
+
+    Message = new QLabel(this);
+    // Plain text: an ampersand or a "<" in the entry shows as typed.
+    Message->setTextFormat(Qt::PlainText);
+    Message->setFixedHeight(kStripHeight);
+    Message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont messageFont = Message->font();
+    messageFont.setPixelSize(13);
+    Message->setFont(messageFont);
+
+    ClosePanel = new QWidget(this);
+    auto* buttons = new QHBoxLayout(ClosePanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    bGotoEvent = NewStripButton(ClosePanel, GotoEventPicture(), "SKOK NA ZAPIS U DNEVNIKU");
+    bClose = NewStripButton(ClosePanel, ClosePicture(), "OBRISATI PORUKU");
+    buttons->addWidget(bGotoEvent);
+    buttons->addWidget(bClose);
+    connect(bGotoEvent, &QToolButton::clicked, this, &TAlarmForm::bGotoEventClick);
+    connect(bClose, &QToolButton::clicked, this, &TAlarmForm::bCloseClick);
+
+    auto* strip = new QHBoxLayout(this);
+    strip->setContentsMargins(0, 0, 0, 0);  // the frame keeps its own margin
+    strip->setSpacing(0);
+    // The strip is exactly as wide as its parts; it grows with the message.
+    strip->setSizeConstraint(QLayout::SetFixedSize);
+    for (QWidget* part : std::initializer_list<QWidget*>{Image, Time, Message, ClosePanel})
+        strip->addWidget(part);
+}
+
+void TAlarmForm::FormActivate() {
+    if (QLayout* strip = layout())
+        strip->activate();
+    adjustSize();
+}
+
+void TAlarmForm::showEvent(QShowEvent* event) {
+    FormActivate();
+    QFrame::showEvent(event);
+}
+
+void TAlarmForm::bCloseClick() {
+    host_.AcknowledgeAlarm();
+    close();
+}
+
+void TAlarmForm::bGotoEventClick() {
+    host_.AcknowledgeAlarm();
+    host_.GotoEvent(AlarmRow, AlarmDate);
+}
+
+void TAlarmForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    // Any point of the strip drags it; the window manager does the moving where it can.
+    if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+    event->accept();
+}
+
+void TAlarmForm::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        event->accept();
+        return;
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void TAlarmForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        event->accept();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+AlarmPopups::AlarmPopups(AlarmHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+AlarmPopups::~AlarmPopups() {
+    // Pop-ups are windows of their own (so that hiding the main window leaves them on
+    // the screen); the ones still open go with their owner.
+    for (const QPointer<TAlarmForm>& popup : popups_) delete popup.data();
+}
+
+QList<TAlarmForm*> AlarmPopups::OpenPopups() const {
+    QList<TAlarmForm*> open;
+    for (const QPointer<TAlarmForm>& popup : popups_)
+        if (popup)
+            open.append(popup.data());
+    return open;
+}
+
+TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
+    popups_.removeIf([](const QPointer<TAlarmForm>& p) { return p.isNull(); });
+    auto* form = new TAlarmForm(host_);
+    popups_.append(form);
+
+    const AlarmClock clock = host_.AlarmClockNow();
+    form->Image->setPixmap(clockPicture_);
+    QPalette timePalette = form->Time->palette();
+    timePalette.setColor(QPalette::WindowText,
+                         ColourOf(std::uint32_t(ReadSettingInteger("ColourOverdue", 0x0000FF))));
+    form->Time->setPalette(timePalette);
+    form->Time->setText(TimeText(clock.hour * 100 + clock.minute));
+    const QString text = FromCp1250(message);
+    form->Message->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    form->setWindowTitle(text);
+    form->AlarmDate = clock.now;
+    form->AlarmRow = row;
+    form->bGotoEvent->setVisible(row > 0);
+    form->FormActivate();
+
+    // Down the left edge of the screen, back to the top once past 600 pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    form->move(origin + QPoint(0, NextAlarmTop_));
+    NextAlarmTop_ += form->height() + kStackGap;
+    if (NextAlarmTop_ > kStackWrap)
+        NextAlarmTop_ = 0;
+
+    form->show();
+    return form;
+}
+
+void AlarmPopups::MenuReminderClick(QWidget* dialogParent) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        dialogParent, QStringLiteral("Make a Stick-On Reminder Note"),
+        QStringLiteral("Enter the Message"), QLineEdit::Normal, QString(), &ok);
+    if (!ok || answer.isEmpty())
+        return;
+    ShowAlarm(ToCp1250(answer), 0);
+}
+
+}  // namespace quimb

@@ -1,0 +1,108 @@
+// Alarm pop-ups and stick-on reminder notes: small strips along the left edge of
+// the screen that stay above every other window and never take the keyboard focus.
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <string>
+
+#include "text/date_time.h"
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace quimb {
+
+// The moment of the last clock tick, as the pop-up shows and remembers it.
+struct AlarmClock {
+    int hour = 0;
+    int minute = 0;
+    TDateTime now = 0;
+};
+
+// What a pop-up needs from the main window; the main window implements it so that
+// this folder never depends on the shell.
+class AlarmHost {
+  public:
+    virtual void AcknowledgeAlarm() = 0;
+    // Brings the main window back on the day of date with the given row selected.
+    virtual void GotoEvent(int row, TDateTime date) = 0;
+    virtual AlarmClock AlarmClockNow() const = 0;
+
+  protected:
+    ~AlarmHost() = default;
+};
+
+// The pictures of the strip's buttons, drawn here rather than taken from anywhere.
+QPixmap GotoEventPicture();
+QPixmap ClosePicture();
+
+// One pop-up. It deletes itself when closed.
+class TAlarmForm : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TAlarmForm(AlarmHost& host);
+
+    QLabel* Image = nullptr;
+    QLabel* Time = nullptr;
+    QLabel* Message = nullptr;
+    QWidget* ClosePanel = nullptr;
+    QToolButton* bGotoEvent = nullptr;
+    QToolButton* bClose = nullptr;
+
+    TDateTime AlarmDate = 0;
+    // The entry's position in its day, 0 for a reminder note.
+    int AlarmRow = 0;
+
+    void bCloseClick();
+    void bGotoEventClick();
+    // Fits the strip's width to its parts.
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    AlarmHost& host_;
+    // Where a drag began, for platforms where the window manager cannot move us.
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+// Creates the pop-ups and keeps the place of the next one. The main window owns one
+// of these; pop-ups still open when it goes are released with it.
+class AlarmPopups : public QObject {
+    Q_OBJECT
+  public:
+    explicit AlarmPopups(AlarmHost& host, QObject* parent = nullptr);
+    ~AlarmPopups() override;
+
+    // The ringing clock of the day page's pictures; pop-ups made later show it.
+    void SetClockPicture(const QPixmap& picture) { clockPicture_ = picture; }
+
+    // message: Windows-1250 bytes. row: the entry's position in today's list, 0 for a note.
+    TAlarmForm* ShowAlarm(const std::string& message, int row);
+    // Asks for the text of a reminder note; cancel or an empty text shows nothing.
+    void MenuReminderClick(QWidget* dialogParent);
+
+    int NextAlarmTop() const { return NextAlarmTop_; }
+    // The pop-ups still open, oldest first.
+    QList<TAlarmForm*> OpenPopups() const;
+
+  private:
+    AlarmHost& host_;
+    QPixmap clockPicture_;
+    int NextAlarmTop_ = 0;
+    QList<QPointer<TAlarmForm>> popups_;
+};
+
+}  // namespace quimb
