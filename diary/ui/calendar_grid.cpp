@@ -1,0 +1,350 @@
+#include "diary/ui/calendar_grid.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QValidator>
+#include <algorithm>
+
+#include "diary/diary.h"
+#include "diary/ui/day_page.h"
+#include "diary/ui/event_ops.h"
+#include "text/cp1250.h"
+
+namespace quimb {
+
+namespace {
+
+const char* const kOriginalText = "quimbOriginalText";
+const char* const kEditRow = "quimbEditRow";
+
+// Shows in the editor exactly what the entry will hold: characters Windows-1250
+// cannot hold become "?", line breaks and the byte 26 become blanks.
+class EntryTextValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString clean = FromCp1250(CleanEntryText(ToCp1250(input)));
+        if (clean != input) {
+            input = clean;
+            pos = std::min<int>(pos, int(input.size()));
+        }
+        return Acceptable;
+    }
+};
+
+// The key as the grid's key handlers see it: one 8-bit character, 0 for none.
+char KeyChar(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace)
+        return '\b';
+    const QString text = e->text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t u = text.at(0).unicode();
+    if (u < 128)
+        return char(u);
+    const std::string bytes = ToCp1250(text);
+    return bytes.empty() ? '?' : bytes[0];
+}
+
+}  // namespace
+
+// ---- Model -----------------------------------------------------------------
+
+int TCalendarGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : GridRowCount - 1;
+}
+
+int TCalendarGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : GridColCount;
+}
+
+// The cells are painted straight from the diary; the model carries no data.
+QVariant TCalendarGridModel::data(const QModelIndex&, int) const {
+    return {};
+}
+QVariant TCalendarGridModel::headerData(int, Qt::Orientation, int) const {
+    return {};
+}
+
+Qt::ItemFlags TCalendarGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == dcText)
+        f |= Qt::ItemIsEditable;  // in-place editing in the text only
+    return f;
+}
+
+// ---- Grid ------------------------------------------------------------------
+
+TCalendarGrid::TCalendarGrid(TDayPage* page) : QTableView(page), page_(page) {
+    setModel(new TCalendarGridModel(this));
+    setHorizontalHeader(new TCalendarGridHeader(this));
+    setItemDelegate(new TCalendarGridDelegate(this));
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(true);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    const int widths[GridColCount] = {18, 19, 38, 336};
+    for (int c = 0; c < GridColCount; ++c) horizontalHeader()->resizeSection(c, widths[c]);
+    SetGridFont(font());
+}
+
+int TCalendarGrid::Row() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int TCalendarGrid::Col() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void TCalendarGrid::SelectCell(int col, int row) {
+    if (row < 1 || row >= GridRowCount || col < 0 || col >= GridColCount)
+        return;
+    setCurrentIndex(model()->index(row - 1, col));
+}
+
+QRect TCalendarGrid::CellRect(int col, int row) const {
+    if (row == 0) {
+        const QHeaderView* h = horizontalHeader();
+        return {h->sectionViewportPosition(col), 0, h->sectionSize(col), h->height()};
+    }
+    return visualRect(model()->index(row - 1, col));
+}
+
+bool TCalendarGrid::EditorOpen() const {
+    return state() == QAbstractItemView::EditingState;
+}
+
+QWidget* TCalendarGrid::OpenEditor(bool selectAll) {
+    const QModelIndex idx = currentIndex();
+    if (!idx.isValid() || idx.column() != dcText)
+        return nullptr;
+    if (!EditorOpen())
+        edit(idx);
+    QWidget* ed = indexWidget(idx);
+    if (auto* le = qobject_cast<QLineEdit*>(ed)) {
+        if (selectAll) {
+            le->selectAll();
+        } else {
+            le->deselect();
+            le->end(false);
+        }
+    }
+    return ed;
+}
+
+void TCalendarGrid::EndEditing() {
+    if (!EditorOpen())
+        return;
+    if (QWidget* ed = indexWidget(currentIndex())) {
+        commitData(ed);
+        closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TCalendarGrid::Repaint() {
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void TCalendarGrid::SetGridFont(const QFont& f) {
+    setFont(f);
+    horizontalHeader()->setFont(f);
+    rowHeight_ = QFontInfo(f).pixelSize() + 7;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeight_);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(rowHeight_);
+    Repaint();
+}
+
+void TCalendarGrid::keyPressEvent(QKeyEvent* event) {
+    if (page_->ClipboardKey(event))
+        return;
+    if (event->key() == Qt::Key_Delete) {
+        page_->CalendarGridKeyDown(event->key());
+        event->accept();
+        return;
+    }
+    const char ch = KeyChar(event);
+    const bool printable = ch != 0 && static_cast<unsigned char>(ch) >= 32;
+    if (ch != 0 && Row() > 0) {
+        if (page_->CalendarGridKeyPress(ch)) {
+            event->accept();
+            return;
+        }
+        if (printable && Col() == dcText) {
+            // Typing over the text cell opens the editor on the whole text; the key
+            // then goes to the editor.
+            if (QWidget* ed = OpenEditor(true))
+                QCoreApplication::sendEvent(ed, event);
+            event->accept();
+            return;
+        }
+        if (printable) {
+            event->accept();  // nothing else takes characters here
+            return;
+        }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Col() == dcText &&
+        Row() > 0) {
+        OpenEditor(false);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TCalendarGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex idx = indexAt(event->position().toPoint());
+        if (idx.isValid())
+            page_->CalendarGridMouseDown(event->button(), idx.column(), idx.row() + 1,
+                                         event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TCalendarGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        page_->CalendarGridDblClick();
+}
+
+void TCalendarGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        page_->CalendarGridSelectCell(current.column(), current.row() + 1);
+}
+
+void TCalendarGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint == QAbstractItemDelegate::RevertModelCache && editor) {
+        // Escape: the entry goes back to the text it had when editing began.
+        const int row = editor->property(kEditRow).toInt();
+        if (row > 0)
+            page_->CalendarGridSetEditText(dcText, row, editor->property(kOriginalText).toString());
+    }
+    QTableView::closeEditor(editor, hint);
+    Repaint();
+}
+
+// ---- Heading ---------------------------------------------------------------
+
+TCalendarGridHeader::TCalendarGridHeader(TCalendarGrid* grid)
+    : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Interactive);
+    setStretchLastSection(false);
+    setMinimumSectionSize(4);
+}
+
+QSize TCalendarGridHeader::sizeHint() const {
+    return {QHeaderView::sizeHint().width(), grid_->RowHeight()};
+}
+
+void TCalendarGridHeader::paintSection(QPainter* painter, const QRect& rect,
+                                       int logicalIndex) const {
+    painter->save();
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
+    painter->save();
+    painter->setFont(font());
+    painter->setPen(palette().color(QPalette::ButtonText));
+    grid_->Page()->CalendarGridDrawCell(*painter, logicalIndex, 0, rect, false, false);
+    painter->restore();
+}
+
+// ---- Cells and the in-place editor -------------------------------------------
+
+TCalendarGridDelegate::TCalendarGridDelegate(TCalendarGrid* grid)
+    : QStyledItemDelegate(grid), grid_(grid) {}
+
+void TCalendarGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool focused = option.state & QStyle::State_HasFocus;
+    const QPalette& pal = option.palette;
+    painter->save();
+    painter->fillRect(option.rect,
+                      selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+    painter->setFont(grid_->font());
+    painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+    grid_->Page()->CalendarGridDrawCell(*painter, index.column(), index.row() + 1, option.rect,
+                                        selected, focused);
+    painter->restore();
+    if (focused) {
+        QStyleOptionFocusRect fo;
+        fo.initFrom(grid_);
+        fo.rect = option.rect.adjusted(1, 1, -1, -1);
+        fo.backgroundColor = pal.color(selected ? QPalette::Highlight : QPalette::Base);
+        grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fo, painter, grid_);
+    }
+}
+
+QWidget* TCalendarGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                             const QModelIndex& index) const {
+    if (index.column() != dcText)
+        return nullptr;
+    auto* le = new QLineEdit(parent);
+    le->setFrame(false);
+    le->setFont(grid_->font());
+    le->setValidator(new EntryTextValidator(le));
+    le->installEventFilter(const_cast<TCalendarGridDelegate*>(this));
+    const int row = index.row() + 1;
+    le->setProperty(kEditRow, row);
+    // Every change goes into the entry at once.
+    connect(le, &QLineEdit::textEdited, grid_, [this, row](const QString& text) {
+        grid_->Page()->CalendarGridSetEditText(dcText, row, text);
+    });
+    return le;
+}
+
+void TCalendarGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* le = qobject_cast<QLineEdit*>(editor);
+    if (!le)
+        return;
+    const QString text = grid_->Page()->CalendarGridGetEditText(index.column(), index.row() + 1);
+    le->setText(text);
+    le->setProperty(kOriginalText, text);
+}
+
+void TCalendarGridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // The entry already holds every change (see createEditor).
+}
+
+void TCalendarGridDelegate::updateEditorGeometry(QWidget* editor,
+                                                 const QStyleOptionViewItem& option,
+                                                 const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+bool TCalendarGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const char ch = KeyChar(key);
+        // The grid's key rule sees the editor's characters too: the first letter typed
+        // into an empty entry makes it an alarm.
+        if (ch != 0 && static_cast<unsigned char>(ch) >= 32 &&
+            !(key->modifiers() & Qt::ControlModifier))
+            grid_->Page()->CalendarGridKeyPress(ch);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace quimb

@@ -1,0 +1,144 @@
+// The day page, first page of the main window: the month calendar and its buttons
+// above the day grid, which shows and edits the entries of the day selected in the
+// calendar, and the diary menu that works on the grid's current entry.
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "text/date_time.h"
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QPainter;
+class QSplitter;
+class QToolButton;
+
+namespace quimb {
+
+class Diary;
+class TCalendarGrid;
+class TSimpleCalendar;
+
+class TDayPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TDayPage(Diary& diary, QWidget* parent = nullptr);
+    ~TDayPage() override;
+
+    Diary& diary() const { return diary_; }
+
+    // ---- Components -------------------------------------------------------
+    QWidget* CalendarPanel = nullptr;
+    TSimpleCalendar* Calendar = nullptr;
+    QToolButton* PrevMonthButton = nullptr;
+    QToolButton* NextMonthButton = nullptr;
+    QToolButton* TodayButton = nullptr;
+    QToolButton* ScheduleButton = nullptr;
+    QToolButton* DiaryFindButton = nullptr;
+    QToolButton* CalendarHelpButton = nullptr;
+    QToolButton* MenuButton = nullptr;
+    QSplitter* CalendarSplitter = nullptr;
+    TCalendarGrid* CalendarGrid = nullptr;
+
+    QMenu* pmDiary = nullptr;
+    QAction* mDCut = nullptr;
+    QAction* mDCopy = nullptr;
+    QAction* mDCopyEvent = nullptr;
+    QAction* mDPaste = nullptr;
+    QAction* mDRepeatWeekly = nullptr;
+    QMenu* mDRepeatMonthly = nullptr;
+    QAction* mDRepeatMonthlyByDate = nullptr;
+    QAction* mDRepeatMonthlyByDay = nullptr;
+    QAction* mDClearAlike = nullptr;
+
+    QMenu* pmEventType = nullptr;
+    QAction* mEventBlank = nullptr;
+    QAction* mEventAlarm = nullptr;
+    QAction* mEventTicked = nullptr;
+    QAction* mEventCrossed = nullptr;
+
+    // True when the next digit typed in the time column starts a new time.
+    bool TimeEntryFresh = true;
+
+    // The current moment; the system clock unless a test sets another.
+    std::function<TDateTime()> Clock;
+
+    // ---- Wiring from the main window ---------------------------------------
+    // Each of these enables its button.
+    void SetScheduleHandler(std::function<void()> handler);
+    void SetFindHandler(std::function<void()> handler);
+    void SetHelpHandler(std::function<void()> handler);
+    // The picture of "DANAS": the tray's calendar page with today's number.
+    void SetTodayPicture(const QIcon& picture);
+    // The settings font for the grid; rows become its pixel height + 7 high.
+    void SetGridFont(const QFont& font);
+    // Ctrl+X, Ctrl+C and Ctrl+V anywhere on the page; true when the key was one of them.
+    // While the text editor is open these belong to the editor.
+    bool ClipboardKey(const QKeyEvent* event);
+    // Ctrl+X (24), Ctrl+C (3), Ctrl+V (22) given as characters; true when handled.
+    bool FormKeyPress(int character);
+    // The day page's part of going to an alarm's entry: the date in the calendar, its
+    // day on the grid, row `row` column 1 selected and the grid focused.
+    void ShowEvent(int row, TDateTime date);
+    // Selects today in the calendar (after the diary was loaded again).
+    void SelectToday();
+    // Ends in-place editing in the grid, keeping what was typed.
+    void EndEditing();
+    // Whether the grid shows a day of the diary's window (it is hidden otherwise).
+    bool DayInWindow() const;
+
+    // ---- The page's behaviour ----------------------------------------------
+    void RefreshDay();
+    void CalendarChange();
+    void CalendarDayFontStyle(std::uint16_t year, std::uint16_t month, std::uint16_t day,
+                              unsigned& styles);
+    void TodayButtonClick();
+    void PrevMonthButtonClick();
+    void NextMonthButtonClick();
+    void MenuButtonClick();
+    void ScheduleButtonClick();
+    void DiaryFindButtonClick();
+
+    void CalendarGridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected,
+                              bool focused);
+    void CalendarGridSelectCell(int col, int row);
+    // One character typed on the grid; true when it was used up here.
+    bool CalendarGridKeyPress(char key);
+    void CalendarGridKeyDown(int key);
+    void CalendarGridDblClick();
+    void CalendarGridMouseDown(Qt::MouseButton button, int col, int row, QPoint globalPos);
+    QString CalendarGridGetEditText(int col, int row);
+    void CalendarGridSetEditText(int col, int row, const QString& value);
+    void mEventTypeClick(int tag);
+
+    void mDCutCopyClick(bool cut);
+    void mDCopyEventClick();
+    void mDPasteClick();
+    void mDRepeatWeeklyClick();
+    void mDRepeatMonthlyByDateClick();
+    void mDRepeatMonthlyByDayClick();
+    void mDClearAlikeClick();
+
+  signals:
+    // The overdue alarms were counted again (Diary::OverdueText gives the text).
+    void OverdueCounted();
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void PlaceMonthButtons();
+    TDateTime Now() const;
+    void RepaintCalendar();
+
+    Diary& diary_;
+    std::function<void()> onSchedule_, onFind_, onHelp_;
+};
+
+}  // namespace quimb
