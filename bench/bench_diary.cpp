@@ -57,6 +57,15 @@ Folder& TheFolder() {
     return f;
 }
 
+// The ring as a run has it: read from the file, entries in file order.
+void Loaded(Diary& d) {
+    d.DataFolder = TheFolder().path;
+    d.LoadDiary();
+    d.TodayYear = 2025;
+    d.TodayMonth = 1;
+    d.TodayDay = 15;
+}
+
 void BM_LoadDiary(benchmark::State& state) {
     Diary d;
     d.DataFolder = TheFolder().path;
@@ -80,7 +89,7 @@ BENCHMARK(BM_SaveDiary)->Unit(benchmark::kMillisecond);
 // The bytes of the file without the disk: what SaveDiary does before QSaveFile.
 void BM_WriteDiaryBytes(benchmark::State& state) {
     Diary d;
-    Fill(d);
+    Loaded(d);
     for (auto _ : state) benchmark::DoNotOptimize(d.WriteDiaryBytes());
 }
 BENCHMARK(BM_WriteDiaryBytes)->Unit(benchmark::kMillisecond);
@@ -105,7 +114,7 @@ BENCHMARK(BM_CompactDay200)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScan(benchmark::State& state) {
     Diary d;
-    Fill(d);
+    Loaded(d);
     for (auto _ : state) {
         int n = 0;
         d.ScanStart(0);
@@ -118,7 +127,7 @@ BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
 // Now at the window's end, so the count walks every entry.
 void BM_CountOverdue(benchmark::State& state) {
     Diary d;
-    Fill(d);
+    Loaded(d);
     const TDateTime now = EncodeDate(2025, 12, 1);
     for (auto _ : state) {
         d.CountOverdue(now);
