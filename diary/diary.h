@@ -96,13 +96,15 @@ class Diary {
     // The entry at position row (1 or more) of DayList, appending blank entries until
     // the list is that long. Row 0 is the grid's heading and gives nullptr.
     TEvents* GetEntry(int row);
-    // The slot's head := DayList (the slot the shown day was loaded from).
+    // The slot's head := DayList. Meant for the slot the shown day was loaded from;
+    // a list loaded from another slot is left where it is (one chain, one slot).
     void StoreDay(int slot);
     // DayList := the head of the slot of (month, day), the calendar's selected date.
     // Entries made on an empty day and never stored are released.
     void LoadDay(int month, int day);
     // Sorts the slot's day by time (untimed first, stable), trims trailing blanks of
-    // every text and drops the blank entries.
+    // every text and drops the blank entries. Blank entries sort after every entry
+    // with text, even one with a damaged time of 9999 or more, so none of those is lost.
     void CompactDay(int slot);
     static std::unique_ptr<TEvents> NewEntry();
     // Releases the entry the link refers to and all after it; the link becomes empty.
