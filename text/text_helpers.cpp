@@ -1,18 +1,65 @@
 #include "text/text_helpers.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quimb {
+
+namespace {
+
+// A byte of the pattern as a test on text bytes: (c | orMask) == target. For a
+// letter that holds for exactly its small and capital form; any other byte
+// must be equal.
+struct FoldedByte {
+    unsigned char orMask, target;
+    explicit FoldedByte(char p) {
+        const auto lower = static_cast<unsigned char>(AsciiUpper(p) | 0x20);
+        const bool letter = lower >= 'a' && lower <= 'z';
+        orMask = letter ? 0x20 : 0;
+        target = letter ? lower : static_cast<unsigned char>(p);
+    }
+};
+
+}  // namespace
 
 int PosNoCase(int start, std::string_view pattern, std::string_view text) {
     const long n = long(text.size());
     const long m = long(pattern.size());
     if (m == 0) return 0;  // no caller asks for an empty pattern; "nothing found" is the safe answer
-    for (long s = std::max(start, 1); s + m - 1 <= n; ++s) {
+    const long last = n - m;  // the last 0-based place where the pattern fits
+    long s = long(std::max(start, 1)) - 1;
+    auto matchesAt = [&](long at) {
         long i = 0;
-        while (i < m && AsciiUpper(text[s - 1 + i]) == AsciiUpper(pattern[i])) ++i;
-        if (i == m) return int(s);
+        while (i < m && AsciiUpper(text[at + i]) == AsciiUpper(pattern[i])) ++i;
+        return i == m;
+    };
+#ifdef __SSE2__
+    // Sixteen places at a time: only those whose first and last bytes fit are
+    // compared in full. Searching pages is bound by memory, not by comparing.
+    const FoldedByte first(pattern[0]), final(pattern[m - 1]);
+    const __m128i firstOr = _mm_set1_epi8(char(first.orMask));
+    const __m128i firstTarget = _mm_set1_epi8(char(first.target));
+    const __m128i finalOr = _mm_set1_epi8(char(final.orMask));
+    const __m128i finalTarget = _mm_set1_epi8(char(final.target));
+    for (; s + 15 <= last; s += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + s + m - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, firstOr), firstTarget),
+                          _mm_cmpeq_epi8(_mm_or_si128(b, finalOr), finalTarget))));
+        while (mask != 0) {
+            const long at = s + std::countr_zero(mask);
+            if (matchesAt(at)) return int(at + 1);
+            mask &= mask - 1;
+        }
     }
+#endif
+    for (; s <= last; ++s)
+        if (matchesAt(s)) return int(s + 1);
     return 0;
 }
 

@@ -93,3 +93,31 @@ TEST(TextHelpers, Searches) {
     EXPECT_EQ(CharPosFrom(5, '\\', "a\\b\\"), 0);
     EXPECT_EQ(CharPosFrom(1, 'z', "abc"), 0);
 }
+
+// The word-at-a-time search must give what comparing at every place gives, at
+// every start, across the 16-byte steps and near the end of the text.
+TEST(TextHelpers, PosNoCaseAgreesWithThePlainDefinition) {
+    auto plain = [](int start, std::string_view pattern, std::string_view text) {
+        for (long s = std::max(start, 1); s + long(pattern.size()) - 1 <= long(text.size()); ++s) {
+            std::size_t i = 0;
+            while (i < pattern.size() && AsciiUpper(text[s - 1 + i]) == AsciiUpper(pattern[i])) ++i;
+            if (i == pattern.size()) return int(s);
+        }
+        return 0;
+    };
+    // Letters of both cases, their neighbours that differ by 0x20 only ("[" and "{",
+    // "@" and "`"), and accented letters whose cases differ by 0x10 or 0x20.
+    const std::string alphabet = "aAbBzZ[{@`^~\x9a\x8a\xe8\xc8 \t\r\n";
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(next() % 80, ' ');
+        for (char& c : text) c = alphabet[next() % alphabet.size()];
+        std::string pattern(1 + next() % 5, ' ');
+        for (char& c : pattern) c = alphabet[next() % 8];
+        if (!text.empty() && next() % 2) pattern = text.substr(next() % text.size(), pattern.size());
+        const int start = int(next() % (text.size() + 3));
+        ASSERT_EQ(PosNoCase(start, pattern, text), plain(start, pattern, text))
+            << "pattern '" << pattern << "' start " << start << " text '" << text << "'";
+    }
+}
