@@ -15,6 +15,8 @@
 
 namespace quimb {
 
+class NotesReader;
+
 // The file holds a category's level as one digit.
 inline constexpr int kMaxCategoryLevel = 9;
 
@@ -37,6 +39,7 @@ class Category {
 
   private:
     friend class Notes;
+    friend class NotesReader;
     std::string name_;
     Category* parent_ = nullptr;
     std::vector<std::unique_ptr<Category>> children_;
@@ -120,8 +123,10 @@ class Notes {
     void ReloadNotes();  // LoadNotes; the selection change shows the root's page
     bool SaveNotes();    // atomic: the old file stays whole on any failure
     void FreeNotes();
-    // Every record and page line of `category` and everything below it.
-    void WriteCategory(std::string& out, Category& category, int level);
+    // Every record and page line of `category` and everything below it. `spill`,
+    // when given, takes what has piled up in `out` after each category.
+    void WriteCategory(std::string& out, Category& category, int level,
+                       const std::function<void(std::string&)>& spill = {});
     // The whole file's bytes, as SaveNotes writes them.
     std::string NotesBytes();
     // Replaces the tree by the one the bytes hold; the default tree when they
@@ -131,8 +136,11 @@ class Notes {
     void BuildDefaultTree();
 
   private:
+    friend class NotesReader;
     void ClearTree();
     void InstallTree(std::unique_ptr<Category> root);
+    // Releases the old tree before the new one is read, so the reading reuses its memory.
+    void ReadTree(const std::function<void(NotesReader&)>& feed);
     static std::unique_ptr<Category> DefaultTree();
     static Category* NewChild(Category& parent, std::string name);
     void SortLevel(std::vector<std::unique_ptr<Category>>& children);

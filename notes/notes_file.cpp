@@ -22,8 +22,12 @@ constexpr std::size_t kNameOffset = 43;
 // digits. No record line ever had a second 0xFF, and every other page line is
 // written byte for byte as before.
 bool NeedsEscape(std::string_view line) {
-    return (!line.empty() && line[0] == kRecordMark) ||
-           line.find_first_of(std::string_view("\r\x1a", 2)) != std::string_view::npos;
+    if (!line.empty() && line[0] == kRecordMark)
+        return true;
+    // No early exit, so that the compiler can look at many bytes at once.
+    bool found = false;
+    for (char c : line) found |= (c == '\r') | (c == kEndOfFile);
+    return found;
 }
 
 void AppendEscaped(std::string& out, std::string_view line) {
@@ -75,7 +79,104 @@ QString FileName(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Notes::WriteCategory(std::string& out, Category& category, int level) {
+// Reads the file's lines as they come, in pieces of any size: a line ends at a
+// CR, a LF right after a CR belongs to the line end, the byte 26 ends the file.
+class NotesReader {
+  public:
+    // False once the end-of-file byte was met: nothing more is read.
+    bool Feed(std::string_view bytes) {
+        if (ended_)
+            return false;
+        if (std::size_t end = bytes.find(kEndOfFile); end != std::string_view::npos) {
+            bytes = bytes.substr(0, end);
+            ended_ = true;
+        }
+        std::size_t pos = 0;
+        if (afterCr_ && !bytes.empty()) {
+            if (bytes[0] == '\n')
+                pos = 1;
+            afterCr_ = false;
+        }
+        while (pos < bytes.size()) {
+            const std::size_t cr = bytes.find('\r', pos);
+            if (cr == std::string_view::npos) {
+                partial_.append(bytes.substr(pos));
+                break;
+            }
+            if (partial_.empty()) {
+                Line(bytes.substr(pos, cr - pos));
+            } else {
+                partial_.append(bytes.substr(pos, cr - pos));
+                Line(partial_);
+                partial_.clear();
+            }
+            pos = cr + 1;
+            if (pos == bytes.size())
+                afterCr_ = true;
+            else if (bytes[pos] == '\n')
+                ++pos;
+        }
+        return !ended_;
+    }
+
+    std::unique_ptr<Category> Finish(std::vector<std::string>& beforeFirstRecord) {
+        if (!partial_.empty())
+            Line(partial_);
+        beforeFirstRecord = std::move(beforeFirstRecord_);
+        return std::move(root_);
+    }
+
+  private:
+    void Line(std::string_view line) {
+        if (line.empty() || line[0] != kRecordMark || IsEscapedLine(line)) {
+            std::string text = IsEscapedLine(line) ? Unescape(line.substr(2)) : std::string(line);
+            (current_ ? current_->Page->Lines : beforeFirstRecord_).push_back(std::move(text));
+            return;
+        }
+
+        // A rise of more than one level is read as one; a level that is not a
+        // digit reads as 0 and places the record like a top-level one.
+        const int fileLevel = line.size() > 1 ? DigitValue(line[1]) : 0;
+        level_ = std::clamp(fileLevel, 1, level_ + 1);
+        if (!root_) {
+            root_ = std::make_unique<Category>();
+            current_ = root_.get();
+        } else {
+            // There is one root: further top-level categories, which the writer
+            // never makes, are kept as its last children, their subtrees with them.
+            if (level_ == 1)
+                furtherTopLevel_ = true;
+            const int depth = std::min(level_ + (furtherTopLevel_ ? 1 : 0), kMaxCategoryLevel);
+            path_.resize(std::size_t(depth - 1));
+            current_ = Notes::NewChild(*path_.back(), {});
+        }
+        path_.push_back(current_);
+
+        current_->name_ = line.size() > kNameOffset ? std::string(line.substr(kNameOffset)) : "";
+        current_->Page = NewPage();
+        TNotePage& page = *current_->Page;
+        page.AsTable = std::uint8_t(line.size() > 2 ? DigitValue(line[2]) : 0);
+        current_->ImageIndex = page.AsTable != 0 ? 1 : 0;
+        for (std::size_t i = 0; i < kNoteColumns; ++i) {
+            const std::size_t offset = std::min(3 + 4 * i, line.size());
+            const std::int32_t width = TextToInt(line.substr(offset, 4));
+            page.ColWidths[i] = std::uint16_t(std::max(width, 0));  // "-001" is damage too
+        }
+    }
+
+    std::unique_ptr<Category> root_;
+    std::vector<Category*> path_;  // path_[d - 1]: the last category placed at depth d
+    std::vector<std::string> beforeFirstRecord_;
+    Category* current_ = nullptr;
+    int level_ = 0;
+    bool furtherTopLevel_ = false;
+    std::string partial_;   // a line cut by the end of a piece
+    bool afterCr_ = false;  // the last piece ended with a CR
+    bool ended_ = false;
+};
+
+void Notes::WriteCategory(std::string& out, Category& category, int level,
+                          const std::function<void(std::string&)>& spill) {
     if (!category.Page)
         category.Page = NewPage();
     const TNotePage& page = *category.Page;
@@ -95,8 +196,10 @@ void Notes::WriteCategory(std::string& out, Category& category, int level) {
             out += line;
         out += "\r\n";
     }
+    if (spill)
+        spill(out);
     for (int i = 0; i < category.ChildCount(); ++i)
-        WriteCategory(out, *category.Child(i), level + 1);
+        WriteCategory(out, *category.Child(i), level + 1, spill);
 }
 
 std::string Notes::NotesBytes() {
@@ -106,91 +209,55 @@ std::string Notes::NotesBytes() {
     return out;
 }
 
-void Notes::ReadNotes(std::string_view bytes) {
-    if (std::size_t end = bytes.find(kEndOfFile); end != std::string_view::npos)
-        bytes = bytes.substr(0, end);
-
-    std::unique_ptr<Category> root;
-    std::vector<Category*> path;  // path[d - 1]: the last category placed at depth d
+void Notes::ReadTree(const std::function<void(NotesReader&)>& feed) {
+    if (Observer)
+        Observer->TreeAboutToReset();
+    selected_ = nullptr;
+    root_.reset();
+    NotesReader reader;
+    feed(reader);
     std::vector<std::string> beforeFirstRecord;
-    Category* current = nullptr;
-    int level = 0;
-    bool furtherTopLevel = false;
-
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t cr = bytes.find('\r', pos);
-        if (cr == std::string_view::npos)
-            cr = bytes.size();
-        const std::string_view line = bytes.substr(pos, cr - pos);
-        pos = cr + 1;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-
-        if (line.empty() || line[0] != kRecordMark || IsEscapedLine(line)) {
-            std::string text = IsEscapedLine(line) ? Unescape(line.substr(2)) : std::string(line);
-            (current ? current->Page->Lines : beforeFirstRecord).push_back(std::move(text));
-            continue;
-        }
-
-        // A rise of more than one level is read as one; a level that is not a
-        // digit reads as 0 and places the record like a top-level one.
-        const int fileLevel = line.size() > 1 ? DigitValue(line[1]) : 0;
-        level = std::clamp(fileLevel, 1, level + 1);
-        if (!root) {
-            root = std::make_unique<Category>();
-            current = root.get();
-        } else {
-            // There is one root: further top-level categories, which the writer
-            // never makes, are kept as its last children, their subtrees with them.
-            if (level == 1)
-                furtherTopLevel = true;
-            const int depth = std::min(level + (furtherTopLevel ? 1 : 0), kMaxCategoryLevel);
-            path.resize(std::size_t(depth - 1));
-            current = NewChild(*path.back(), {});
-        }
-        path.push_back(current);
-
-        current->name_ = line.size() > kNameOffset ? std::string(line.substr(kNameOffset)) : "";
-        current->Page = NewPage();
-        TNotePage& page = *current->Page;
-        page.AsTable = std::uint8_t(line.size() > 2 ? DigitValue(line[2]) : 0);
-        current->ImageIndex = page.AsTable != 0 ? 1 : 0;
-        for (std::size_t i = 0; i < kNoteColumns; ++i) {
-            const std::size_t offset = std::min(3 + 4 * i, line.size());
-            const std::int32_t width = TextToInt(line.substr(offset, 4));
-            page.ColWidths[i] = std::uint16_t(std::max(width, 0));  // "-001" is damage too
-        }
-    }
-
-    if (!root)
-        root = DefaultTree();
+    root_ = reader.Finish(beforeFirstRecord);
+    if (!root_)
+        root_ = DefaultTree();
     if (!beforeFirstRecord.empty()) {
         // Lines before the first record, which the writer never makes, open the
         // root's page rather than being dropped.
-        if (!root->Page)
-            root->Page = NewPage();
-        auto& lines = root->Page->Lines;
+        if (!root_->Page)
+            root_->Page = NewPage();
+        auto& lines = root_->Page->Lines;
         lines.insert(lines.begin(), std::make_move_iterator(beforeFirstRecord.begin()),
                      std::make_move_iterator(beforeFirstRecord.end()));
     }
-    InstallTree(std::move(root));
+    if (Observer)
+        Observer->TreeReset();
+}
+
+void Notes::ReadNotes(std::string_view bytes) {
+    ReadTree([bytes](NotesReader& reader) { reader.Feed(bytes); });
 }
 
 bool Notes::LoadNotes() {
     Select(nullptr);
     QFile file(FileName(NotesFile()));
-    QByteArray bytes;
     bool readWhole = true;
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-            readWhole = file.error() == QFileDevice::NoError;
-        } else {
+    ReadTree([&](NotesReader& reader) {
+        if (!file.exists())
+            return;
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             readWhole = false;
+            return;
         }
-    }
-    ReadNotes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        // In pieces: a buffer of the file's size would cost more than the reading.
+        std::vector<char> buffer(64 * 1024);
+        for (;;) {
+            const qint64 got = file.read(buffer.data(), qint64(buffer.size()));
+            if (got < 0)
+                readWhole = false;
+            if (got <= 0 || !reader.Feed(std::string_view(buffer.data(), std::size_t(got))))
+                break;
+        }
+    });
     loadFailed_ = !readWhole;
     Select(root_.get());
     return readWhole;
@@ -205,11 +272,23 @@ bool Notes::SaveNotes() {
     // replace the user's notes with less than they hold.
     if (!root_ || loadFailed_)
         return false;
-    const std::string bytes = NotesBytes();
     QSaveFile file(FileName(NotesFile()));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    bool written = true;
+    auto put = [&](std::string& out) {
+        if (written && !out.empty())
+            written = file.write(out.data(), qint64(out.size())) == qint64(out.size());
+        out.clear();
+    };
+    std::string out;
+    out.reserve(128 * 1024);
+    WriteCategory(out, *root_, 1, [&](std::string& piece) {
+        if (piece.size() >= 64 * 1024)
+            put(piece);
+    });
+    put(out);
+    if (!written) {
         file.cancelWriting();
         return false;
     }

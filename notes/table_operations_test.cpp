@@ -219,7 +219,7 @@ TEST(TableOperationsTest, PasteEdgeCases) {
         std::string clipboard;
         std::vector<std::string> lines;
     } cases[] = {
-        {"", {"H", "", "below"}},        // empties the current cell
+        {"", {"H", "", "below"}},          // empties the current cell
         {"x\r\n", {"H", "\tx", "below"}},  // the cell below keeps its text
         {"x\ny", {"H", "\tx", "below\ty", ""}},
         {"p\x01q", {"H", "\tq", "below"}},  // another control character: same cell again
