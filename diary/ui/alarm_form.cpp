@@ -15,9 +15,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "diary/ui/calendar_images.h"
+#include "diary/ui/time_entry.h"
 #include "settings/settings_store.h"
 #include "text/cp1250.h"
-#include "text/text_helpers.h"
 
 namespace quimb {
 
@@ -60,14 +61,6 @@ QColor ColourOf(std::uint32_t value) {
         default:
             return palette.color(QPalette::Window);
     }
-}
-
-// Empty for 0, else hh:mm of hours × 100 + minutes.
-QString TimeText(int time) {
-    if (time == 0)
-        return {};
-    return QString::fromLatin1(TwoDigitText(unsigned(time / 100)) + ":" +
-                               TwoDigitText(unsigned(time % 100)));
 }
 
 // Pictures are drawn at twice their size so they stay sharp on dense screens.
@@ -266,12 +259,13 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
     popups_.append(form);
 
     const AlarmClock clock = host_.AlarmClockNow();
-    form->Image->setPixmap(clockPicture_);
+    form->Image->setPixmap(CalendarImagePixmap(ciRingingAlarm, form->devicePixelRatioF()));
     QPalette timePalette = form->Time->palette();
     timePalette.setColor(QPalette::WindowText,
                          ColourOf(std::uint32_t(ReadSettingInteger("ColourOverdue", 0x0000FF))));
     form->Time->setPalette(timePalette);
-    form->Time->setText(TimeText(clock.hour * 100 + clock.minute));
+    form->Time->setText(
+        QString::fromLatin1(TimeText(std::uint16_t(clock.hour * 100 + clock.minute))));
     const QString text = FromCp1250(message);
     form->Message->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
     form->setWindowTitle(text);

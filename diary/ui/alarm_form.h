@@ -86,9 +86,6 @@ class AlarmPopups : public QObject {
     explicit AlarmPopups(AlarmHost& host, QObject* parent = nullptr);
     ~AlarmPopups() override;
 
-    // The ringing clock of the day page's pictures; pop-ups made later show it.
-    void SetClockPicture(const QPixmap& picture) { clockPicture_ = picture; }
-
     // message: Windows-1250 bytes. row: the entry's position in today's list, 0 for a note.
     TAlarmForm* ShowAlarm(const std::string& message, int row);
     // Asks for the text of a reminder note; cancel or an empty text shows nothing.
@@ -100,7 +97,6 @@ class AlarmPopups : public QObject {
 
   private:
     AlarmHost& host_;
-    QPixmap clockPicture_;
     int NextAlarmTop_ = 0;
     QList<QPointer<TAlarmForm>> popups_;
 };

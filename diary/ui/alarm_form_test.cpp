@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diary/ui/alarm_form.h"
+#include "diary/ui/calendar_images.h"
 #include "settings/settings_store.h"
 
 using namespace quimb;
@@ -98,6 +99,8 @@ class AlarmFormTest : public QObject {
         QCOMPARE(f->bGotoEvent->toolTip(), QStringLiteral("SKOK NA ZAPIS U DNEVNIKU"));
         QCOMPARE(f->bClose->toolTip(), QStringLiteral("OBRISATI PORUKU"));
         QCOMPARE(f->Time->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(f->Image->pixmap().toImage(),
+                 CalendarImagePixmap(ciRingingAlarm, f->devicePixelRatioF()).toImage());
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(f->palette().color(QPalette::Window),
