@@ -353,6 +353,30 @@ TEST_F(NotesFileTest, AFileThatCannotBeOpenedGivesTheDefaultTreeAndIsReported) {
     EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
 }
 
+// The file is read in pieces of 64 KB: a line end, a line or a record cut by the
+// end of a piece reads as it does in one piece.
+TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
+    const std::size_t piece = 64 * 1024;
+    for (std::size_t cut : {piece - 2, piece - 1, piece, piece + 1, 2 * piece - 1}) {
+        SCOPED_TRACE(cut);
+        std::string file = Record(1, '0', "Root");
+        while (file.size() < cut - 30)
+            file += "line of a page " + std::to_string(file.size()) + "\r\n";
+        file += std::string(cut - file.size(), 'x');  // a line whose CR LF straddles the cut...
+        file += "\r\n\nLF opens this line\r" + Record(2, '1', "After the cut") + "tail";
+        if (cut == 2 * piece - 1)
+            file += "\x1a" + Record(2, '0', "Not read");
+        WriteFile(file);
+        notes.LoadNotes();
+        const std::string fromFile = Outline(notes);
+        notes.ReadNotes(file);
+        EXPECT_EQ(fromFile, Outline(notes));
+        EXPECT_NE(fromFile.find("\n  |" + std::string(10, 'x')), std::string::npos);
+        EXPECT_NE(fromFile.find("  |\nLF opens this line\n  [After the cut]"), std::string::npos);
+        EXPECT_EQ(fromFile.find("Not read"), std::string::npos);
+    }
+}
+
 TEST_F(NotesFileTest, WritingGivesEveryCategoryAPage) {
     notes.LoadNotes();
     Category* work = notes.RootCategory()->Child(1)->Child(0);
