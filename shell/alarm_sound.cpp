@@ -1,0 +1,131 @@
+#include "shell/alarm_sound.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <cstdint>
+#include <memory>
+
+#include "settings/settings_store.h"
+#include "text/cp1250.h"
+
+namespace quimb {
+
+namespace {
+
+std::uint32_t Le32(const char* p) {
+    return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
+           std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
+}
+
+QString LocalName(const std::string& path) {
+    return FromCp1250(path);
+}
+
+// Kept for the life of the program once the first alarm has sounded: loading the sound
+// back end is not something the start-up should pay for.
+QSoundEffect& Effect() {
+    static QSoundEffect* effect = new QSoundEffect(QCoreApplication::instance());
+    return *effect;
+}
+
+}  // namespace
+
+std::optional<int> WaveDurationMs(const std::string& path) {
+    QFile file(LocalName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    char header[12];
+    if (file.read(header, 12) != 12 || QByteArray(header, 4) != "RIFF" ||
+        QByteArray(header + 8, 4) != "WAVE")
+        return std::nullopt;
+    std::uint32_t byteRate = 0;
+    // Walk the chunks until the sound data; "fmt " comes before it in every file we play.
+    for (int guard = 0; guard < 64; ++guard) {
+        char chunk[8];
+        if (file.read(chunk, 8) != 8)
+            return std::nullopt;
+        const std::uint32_t size = Le32(chunk + 4);
+        const QByteArray id(chunk, 4);
+        if (id == "fmt ") {
+            char fmt[16];
+            if (size < 16 || file.read(fmt, 16) != 16)
+                return std::nullopt;
+            byteRate = Le32(fmt + 8);
+            if (!file.seek(file.pos() + (size - 16) + (size & 1)))
+                return std::nullopt;
+        } else if (id == "data") {
+            if (byteRate == 0)
+                return std::nullopt;
+            // A header that claims more than the file holds: the file's end bounds it.
+            const qint64 available = file.size() - file.pos();
+            const qint64 bytes = std::min<qint64>(size, available);
+            return int(bytes * 1000 / byteRate);
+        } else if (!file.seek(file.pos() + size + (size & 1))) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string AlarmSoundFile(const std::string& setting) {
+    if (!setting.empty() && QFileInfo(LocalName(setting)).isFile())
+        return setting;
+    return kDefaultAlarmSound;
+}
+
+bool PlayWaveAndWait(const std::string& path) {
+    const std::optional<int> length = WaveDurationMs(path);
+    if (!length)
+        return false;
+    QSoundEffect& effect = Effect();
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    // Loading takes a moment; an effect that never starts (no device) ends the wait at
+    // the same bound as one that plays.
+    bound.start(*length + 1000);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool started = false;
+    const auto onStatus = [&] {
+        if (effect.status() == QSoundEffect::Error)
+            loop.quit();
+        if (effect.status() == QSoundEffect::Ready && !started) {
+            started = true;
+            effect.play();
+        }
+    };
+    const auto onPlaying = [&] {
+        if (!effect.isPlaying() && started)
+            loop.quit();
+    };
+    const auto c1 = QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, onStatus);
+    const auto c2 = QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, onPlaying);
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(LocalName(path)).absoluteFilePath());
+    if (effect.source() != url) {
+        effect.setSource(url);
+    }
+    onStatus();
+    if (effect.status() != QSoundEffect::Error)
+        loop.exec();
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    effect.stop();
+    return started;
+}
+
+void PlayAlarmSound() {
+    QCoreApplication::processEvents();
+    std::string setting;
+    {
+        SettingsBatch batch;
+        setting = ReadSettingString("AlarmSound");
+    }
+    PlayWaveAndWait(AlarmSoundFile(setting));
+}
+
+}  // namespace quimb

@@ -1,0 +1,28 @@
+// The alarm sound: a wave file played once while the caller waits. The wait runs a
+// local event loop and is bounded by the sound's own length, so a machine without a
+// sound device (or a file that cannot be played) never holds the program up.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quimb {
+
+inline constexpr const char* kDefaultAlarmSound = "Quimb95.wav";
+
+// Length of a RIFF/WAVE file's sound in milliseconds, from its header; nothing when the
+// file is missing or is not a wave file we understand.
+std::optional<int> WaveDurationMs(const std::string& path);
+
+// The file to play for the setting's text: the text itself when it names an existing
+// file, else "Quimb95.wav" in the working directory.
+std::string AlarmSoundFile(const std::string& setting);
+
+// Plays the file and returns when it has ended (at the latest its length plus a short
+// margin). Plays nothing when the file cannot be played. Returns whether it played.
+bool PlayWaveAndWait(const std::string& path);
+
+// The timer's call: pending events first, then the sound of the setting "AlarmSound".
+void PlayAlarmSound();
+
+}  // namespace quimb

@@ -1,0 +1,47 @@
+#include "shell/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The pages are compiled into the shell's static library; the linker keeps them only
+// when something names their initialiser.
+static void InitHelpPages() {
+    Q_INIT_RESOURCE(shell);
+}
+
+namespace quimb {
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    InitHelpPages();
+    setWindowTitle(QStringLiteral("Quimb95 - POMOC"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setOpenExternalLinks(true);
+    resize(420, 360);
+}
+
+void HelpWindow::ShowContext(int context) {
+    QUrl url(QStringLiteral("qrc:/help/quimb95.html"));
+    switch (context) {
+        case 1:
+        case 4:
+        case 5:
+        case 6:
+            url.setFragment(QStringLiteral("context%1").arg(context));
+            break;
+        default:
+            break;
+    }
+    browser_->setSource(url);
+    if (url.hasFragment())
+        browser_->scrollToAnchor(url.fragment());
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace quimb

@@ -1,0 +1,539 @@
+#include "shell/quimb_form.h"
+
+#include <sys/stat.h>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <exception>
+#include <vector>
+
+#include "settings/settings_store.h"
+#include "shell/alarm_sound.h"
+#include "shell/help_window.h"
+#include "shell/quimb_application.h"
+#include "shell/tray_picture.h"
+#include "shell/user_messages.h"
+#include "text/cp1250.h"
+
+namespace quimb {
+
+namespace {
+
+// Where the change of month records the month it handled.
+class SettingsMonth : public MonthSetting {
+  public:
+    void WriteMonth(int month) override {
+        SettingsBatch batch;
+        WriteSettingInteger("Month", month);
+    }
+};
+
+QWidget* NewPage(QWidget* parent, const char* name) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
+// The design bounds of the main window.
+constexpr int kDesignLeft = 1, kDesignTop = 3, kDesignWidth = 449, kDesignHeight = 333;
+constexpr int kDesignTreeWidth = 129;
+
+}  // namespace
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_size,
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    setObjectName(QStringLiteral("QuimbForm"));
+    setWindowTitle(QStringLiteral("Quimb95"));
+    move(kDesignLeft, kDesignTop);
+    resize(kDesignWidth, kDesignHeight);
+    BuildPages();
+    BuildStatusBar();
+    BuildTrayMenu();
+    Second.setInterval(1000);
+    Second.setTimerType(Qt::PreciseTimer);
+    connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimer);
+    // The window sees every key before its controls.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { RememberFocus(now); });
+    FormCreate(arguments);
+}
+
+TQuimbForm::~TQuimbForm() {
+    qApp->removeEventFilter(this);
+    diary_.FreeDiary();
+}
+
+void TQuimbForm::BuildPages() {
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    CalendarPage = NewPage(PageControl, "CalendarPage");
+    NotesTreePage = NewPage(PageControl, "NotesTreePage");
+    CalculatorPage = NewPage(PageControl, "CalculatorPage");
+    PageControl->addTab(CalendarPage, QStringLiteral("KALENDAR"));
+    PageControl->addTab(NotesTreePage, QStringLiteral("NOTAR / BAZE"));
+    PageControl->addTab(CalculatorPage, QStringLiteral("DIGITRON"));
+    setCentralWidget(PageControl);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        // Back to the control that had the focus when the page was left.
+        if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
+            pageFocus_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void TQuimbForm::BuildStatusBar() {
+    const int widths[] = {94, 40, 50};
+    const char* names[] = {"StatusDate", "StatusTime", "StatusOverdue"};
+    for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QString::fromLatin1(names[i]));
+        // At least the design width; wider when the user's font needs it for the text.
+        panel->setMinimumWidth(widths[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(panel);
+        StatusPanels[i] = panel;
+    }
+}
+
+void TQuimbForm::BuildTrayMenu() {
+    pmMain = new QMenu(this);
+    pmMain->setObjectName(QStringLiteral("pmMain"));
+    const auto item = [this](const char* name, const QString& caption, auto handler) {
+        QAction* action = pmMain->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    Restore = item("Restore", QStringLiteral("PRIKAZI QUIMB"), &TQuimbForm::RestoreClick);
+    pmMain->setDefaultAction(Restore);
+    pmMain->addSeparator();
+    mAcknowledgeAlarm = item("mAcknowledgeAlarm", QStringLiteral("POTVRDI ALARM"),
+                             &TQuimbForm::mAcknowledgeAlarmClick);
+    mAcknowledgeAlarm->setEnabled(false);
+    MenuReminder = item("MenuReminder", QStringLiteral("STAVI PORUKU NA DESKTOP"),
+                        &TQuimbForm::MenuReminderClick);
+    pmMain->addSeparator();
+    ShowSched =
+        item("ShowSched", QStringLiteral("PRIKAŽI PODSETNIK"), &TQuimbForm::ScheduleButtonClick);
+    MenuDiaryOld = item("MenuDiaryOld", QStringLiteral("PRIKAŽI PROTEKLE ALARME"),
+                        &TQuimbForm::MenuDiaryOldClick);
+    About = item("About", QStringLiteral("I N F O"), &TQuimbForm::AboutClick);
+    Help = item("Help", QStringLiteral("POMOC"), &TQuimbForm::HelpClick);
+    pmMain->addSeparator();
+    Properties = item("Properties", QStringLiteral("PODESAVANJA"), &TQuimbForm::PropertiesClick);
+    pmMain->addSeparator();
+    Exit = item("Exit", QStringLiteral("IZLAZ"), &TQuimbForm::ExitClick);
+    // Their windows are not part of the program yet: shown, but not offered.
+    for (QAction* pending : {MenuReminder, ShowSched, About, Properties})
+        pending->setEnabled(false);
+}
+
+void TQuimbForm::FormCreate(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument.toUpper() == QStringLiteral("-NOTRAY"))
+            NoTray = true;
+        else
+            ShowErrorMessage("Invalid Parameter: \\b\\i" + ToCp1250(argument));
+    }
+    PageControl->setCurrentWidget(CalendarPage);
+    // The calculator's start state (hexadecimal key once, row 7 selected) comes with its page.
+    LoadAllData();
+    AlarmPending = false;
+    if (!NoTray)
+        CreateTray();
+    diary_.ClockMinute = 99;  // so that the first tick does the minute's work
+    Second.start();
+    {
+        SettingsBatch batch;
+        diary_.TodayMonth = std::uint16_t(ReadSettingInteger("Month", 99));
+        ReadPlacement();
+    }
+    // The first tick as soon as the event loop runs, so the status bar is filled when the
+    // window first shows rather than a second later.
+    QTimer::singleShot(0, this, [this] {
+        if (Second.isActive())
+            SecondTimer();
+    });
+}
+
+void TQuimbForm::ReadPlacement() {
+    const int left = ReadSettingInteger("WinLeft", x());
+    move(left, y());
+    const int top = ReadSettingInteger("WinTop", y());
+    move(x(), top);
+    const int width = ReadSettingInteger("WinWidth", this->width());
+    resize(width, height());
+    const int height = ReadSettingInteger("WinHeight", this->height());
+    resize(this->width(), height);
+    NotesTreeWidth = ReadSettingInteger("WinSplit", kDesignTreeWidth);
+}
+
+void TQuimbForm::WritePlacement() {
+    WriteSettingInteger("WinLeft", x());
+    WriteSettingInteger("WinTop", y());
+    WriteSettingInteger("WinWidth", width());
+    WriteSettingInteger("WinHeight", height());
+    WriteSettingInteger("WinSplit", NotesTreeWidth);
+    // The schedule window's bounds ("SchWinLeft" .. "SchWinHeight") join this batch with
+    // that window.
+}
+
+void TQuimbForm::CreateTray() {
+    tray_ = new QSystemTrayIcon(this);
+    tray_->setObjectName(QStringLiteral("TrayIcon"));
+    tray_->setContextMenu(pmMain);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger)
+            RestoreClick();
+    });
+    UpdateTrayIcon(true);
+    tray_->show();
+}
+
+// ---- Data -----------------------------------------------------------------------
+
+void TQuimbForm::LoadAllData() {
+    diary_.ReloadDiary(DateOf(clock_->Now()));
+    emit DiaryReloaded();
+    diary_.CountOverdue(clock_->Now());
+    ShowOverdue();
+    // Notes: ReloadNotes. Calculator: CalcClear. Both join here with their folders.
+}
+
+void TQuimbForm::ReloadShownDay() {
+    const int slot = diary_.DisplayedSlot;
+    if (slot < NoSlot)
+        diary_.LoadDay(slot / 32 + 1, slot % 32 + 1);
+    emit DayListReloaded();
+}
+
+void TQuimbForm::SaveAllData() {
+    if (diary_.DisplayedSlot < NoSlot) {
+        diary_.StoreDay(diary_.DisplayedSlot);
+        diary_.CompactDay(diary_.DisplayedSlot);
+    }
+    ReloadShownDay();
+    // The repaint may have made blank rows again; none of them is written.
+    if (diary_.DisplayedSlot < NoSlot)
+        diary_.CompactDay(diary_.DisplayedSlot);
+    diary_.SaveDiary();
+    // Notes: StorePage of the selected category, then SaveNotes, join here with their folder.
+    unsavedRollover_ = false;
+}
+
+void TQuimbForm::FreeAllData() {
+    diary_.FreeDiary();
+    // Notes: FreeNotes joins here with its folder.
+}
+
+// ---- Shown and hidden ---------------------------------------------------------------
+
+void TQuimbForm::HideToTray() {
+    emit EndEditing();
+    SaveAllData();
+    DiaryFileAge = StampOf(diary_.DiaryFilePath().string());
+    // The schedule, find, properties and about windows close here as they join.
+    if (NoTray)
+        return;
+    hide();
+    HiddenInTray = true;
+}
+
+void TQuimbForm::RestoreFromTray() {
+    if (NoTray || exited_)
+        return;
+    if (HiddenInTray && StampOf(diary_.DiaryFilePath().string()) != DiaryFileAge) {
+        // Another program replaced the diary while we were hidden: take its version.
+        FreeAllData();
+        LoadAllData();
+    }
+    if (diary_.DisplayedSlot < NoSlot)
+        diary_.StoreDay(diary_.DisplayedSlot);
+    diary_.CountOverdue(clock_->Now());
+    ShowOverdue();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    HiddenInTray = false;
+}
+
+void TQuimbForm::AcknowledgeAlarm() {
+    AlarmPending = false;
+    mAcknowledgeAlarm->setEnabled(false);
+}
+
+void TQuimbForm::ExitClick() {
+    if (exited_)
+        return;
+    exited_ = true;
+    Second.stop();
+    if (tray_)
+        tray_->hide();
+    if (!HiddenInTray)
+        HideToTray();
+    else if (unsavedRollover_)
+        SaveAllData();  // a change of month while hidden is not lost
+    FreeAllData();
+    try {
+        SettingsBatch batch;
+        WritePlacement();
+    } catch (const std::exception& e) {
+        // Reported, but the program still ends: nothing would be left to reach it.
+        ReportUnhandledError(e.what());
+    }
+    QCoreApplication::quit();
+}
+
+void TQuimbForm::closeEvent(QCloseEvent* event) {
+    if (exited_ || NoTray) {
+        ExitClick();
+        event->accept();
+        return;
+    }
+    HideToTray();
+    event->ignore();
+}
+
+void TQuimbForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+void TQuimbForm::FormActivate() {
+    // The find window is put above the others here, and the page buttons take their
+    // pictures, once those windows and pages are part of the program.
+}
+
+// ---- The clock ------------------------------------------------------------------------
+
+void TQuimbForm::SecondTimer() {
+    const std::uint16_t lastMinute = diary_.ClockMinute;
+    const std::uint16_t lastMonth = diary_.TodayMonth;
+    const TDateTime now = clock_->Now();
+    diary_.ClockNow = now;
+    const TimeParts time = DecodeTime(now);
+    diary_.ClockHour = std::uint16_t(time.hour);
+    diary_.ClockMinute = std::uint16_t(time.minute);
+    UpdateTrayIcon(!AlarmPending || time.second % 2 == 1);
+    if (diary_.ClockMinute == lastMinute)
+        return;
+
+    const QDateTime moment = ToQDateTime(now);
+    const QLocale locale = QLocale::system();
+    const QString today = locale.toString(moment.date(), QStringLiteral("ddd, d MMM yyyy"));
+    TodayText = ToCp1250(today);
+    StatusPanels[0]->setText(today);
+    StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
+    const DateParts date = DecodeDate(now);
+    diary_.TodayYear = std::uint16_t(date.year);
+    diary_.TodayMonth = std::uint16_t(date.month);
+    diary_.TodayDay = std::uint16_t(date.day);
+    TodaySlot = SlotIndex(date.month, date.day);
+    if (diary_.DisplayedSlot < NoSlot)
+        diary_.StoreDay(diary_.DisplayedSlot);
+
+    // The alarms of this minute; positions count every entry, blank ones too, so p is the
+    // entry's row on the day page.
+    struct Due {
+        std::string text;
+        int row;
+        std::uint16_t time;
+    };
+    std::vector<Due> due;
+    const std::uint16_t minute = std::uint16_t(diary_.ClockHour * 100 + diary_.ClockMinute);
+    int p = 1;
+    for (const TEvents* e = diary_.DiarySlots[std::size_t(TodaySlot)].get(); e;
+         e = e->Next.get(), ++p)
+        if (e->EventType == etAlarm && e->Time == minute)
+            due.push_back({e->Text, p, e->Time});
+    for (const Due& d : due) {
+        ShowAlarm(d.text, d.row);
+        if (d.time > 0) {
+            AlarmPending = true;
+            mAcknowledgeAlarm->setEnabled(true);
+        }
+        ++diary_.OverdueCount;
+        ShowOverdue();
+    }
+
+    if (AlarmPending && !soundPlaying_) {
+        soundPlaying_ = true;
+        try {
+            PlayAlarmSound();
+        } catch (...) {
+            soundPlaying_ = false;
+            throw;
+        }
+        soundPlaying_ = false;
+        // The program may have been ended while the sound played.
+        if (exited_)
+            return;
+    }
+
+    if (diary_.TodayMonth != lastMonth) {
+        SettingsMonth setting;
+        diary_.RollMonth(setting);
+        unsavedRollover_ = true;
+        // The day page may have shown a day of the month just cleared.
+        ReloadShownDay();
+    }
+}
+
+void TQuimbForm::ShowOverdue() {
+    const QString text = FromCp1250(diary_.OverdueText());
+    if (StatusPanels[2]->text() == text)
+        return;
+    StatusPanels[2]->setText(text);
+    trayTipDirty_ = true;
+}
+
+void TQuimbForm::ShowAlarm(const std::string& text, int row) {
+    // The pop-up window takes over here; until then the alarm is only logged.
+    qInfo("Alarm (row %d): %s", row, qUtf8Printable(FromCp1250(text)));
+}
+
+void TQuimbForm::UpdateTrayIcon(bool visible) {
+    if (NoTray || !tray_)
+        return;
+    // Most ticks change nothing: the picture goes to the tray only when it differs.
+    const int key = visible ? int(diary_.TodayDay) : -1;
+    if (key != trayPictureKey_) {
+        const QIcon picture = quimb::TrayIcon(diary_.TodayDay, visible);
+        tray_->setIcon(picture);
+        trayPictureKey_ = key;
+        if (visible) {
+            todayPicture_ = picture;
+            emit TodayPictureChanged(picture);
+        }
+    }
+    if (trayTipDirty_) {
+        trayTipDirty_ = false;
+        const QString tip = QStringLiteral("Quimb95: ") + StatusPanels[2]->text();
+        if (tip != trayTip_) {
+            trayTip_ = tip;
+            tray_->setToolTip(tip);
+        }
+    }
+}
+
+// ---- Menu handlers ----------------------------------------------------------------------
+
+void TQuimbForm::MenuReminderClick() {
+    // The reminder note comes with the alarm pop-ups; the item is disabled until then.
+}
+
+void TQuimbForm::ScheduleButtonClick() {
+    // The schedule window joins here; the item is disabled until then.
+}
+
+void TQuimbForm::AboutClick() {
+    // The about window joins here; the item is disabled until then.
+}
+
+void TQuimbForm::PropertiesClick() {
+    // The properties dialog joins here; the item is disabled until then.
+}
+
+void TQuimbForm::MenuDiaryOldClick() {
+    const QString path =
+        QFileInfo(QString::fromStdString(diary_.OldEntriesPath().string())).absoluteFilePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// ---- Keys and help ----------------------------------------------------------------------
+
+void TQuimbForm::ShowHelp(int context) {
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowContext(context);
+}
+
+void TQuimbForm::ShowPageHelp() {
+    const int index = PageControl->currentIndex();
+    ShowHelp(index == 0 ? 4 : index == 1 ? 5 : 6);
+}
+
+void TQuimbForm::NextPage(int step) {
+    const int n = PageControl->count();
+    PageControl->setCurrentIndex(((PageControl->currentIndex() + step) % n + n) % n);
+}
+
+void TQuimbForm::RememberFocus(QWidget* now) {
+    if (!now || now->window() != this)
+        return;
+    const QWidget* pages[] = {CalendarPage, NotesTreePage, CalculatorPage};
+    for (std::size_t i = 0; i < pageFocus_.size(); ++i)
+        if (pages[i]->isAncestorOf(now))
+            pageFocus_[i] = now;
+}
+
+bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key travels up from the focused widget; it is previewed once, at its first stop.
+    QWidget* target = QApplication::focusWidget();
+    if (watched != (target ? static_cast<QObject*>(target) : this))
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(key))
+        return true;
+    FormKeyPress(key);
+    return false;
+}
+
+bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        ShowPageHelp();
+        return false;
+    }
+    // The page control would switch pages on these as well: they stop here.
+    if (key == Qt::Key_Tab && mods == Qt::ControlModifier) {
+        NextPage(1);
+        return true;
+    }
+    if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) &&
+        mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        NextPage(-1);
+        return true;
+    }
+    // The page shortcuts (diary: Ctrl+F find, Ctrl+S schedule; notes: Ctrl+F find, Ctrl+D
+    // dial, Ctrl+S e-mail, Esc to the tree) join here with the windows they open.
+    return false;
+}
+
+void TQuimbForm::FormKeyPress(QKeyEvent*) {
+    // The characters for the pages (diary: Ctrl+X, Ctrl+C, Ctrl+V; calculator: every key
+    // and Ctrl+V) join here with those pages.
+}
+
+}  // namespace quimb

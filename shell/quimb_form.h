@@ -1,0 +1,163 @@
+// The main window: three pages (diary, notes, calculator) above a status bar, the
+// one-second timer that is the program's clock, the tray icon and its menu, and the
+// life of the window between shown and hidden in the tray.
+#pragma once
+
+#include <sys/types.h>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "diary/diary.h"
+#include "shell/clock.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class QTabWidget;
+
+namespace quimb {
+
+class HelpWindow;
+
+// Identity of "DIARY.DAT" on disk: a file replaced by another program differs in at
+// least one of these.
+struct FileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t mtimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path);
+
+class TQuimbForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // arguments: the command-line parameters after the program's name.
+    explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr);
+    ~TQuimbForm() override;
+
+    // ---- Components ---------------------------------------------------------
+    QTabWidget* PageControl = nullptr;
+    // The pages; their contents are laid into each page's layout by their own folders.
+    QWidget* CalendarPage = nullptr;
+    QWidget* NotesTreePage = nullptr;
+    QWidget* CalculatorPage = nullptr;
+    std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
+    QTimer Second;
+    QMenu* pmMain = nullptr;
+    QAction* Restore = nullptr;
+    QAction* mAcknowledgeAlarm = nullptr;
+    QAction* MenuReminder = nullptr;
+    QAction* ShowSched = nullptr;
+    QAction* MenuDiaryOld = nullptr;
+    QAction* About = nullptr;
+    QAction* Help = nullptr;
+    QAction* Properties = nullptr;
+    QAction* Exit = nullptr;
+
+    // ---- State --------------------------------------------------------------
+    bool NoTray = false;
+    bool HiddenInTray = false;
+    bool AlarmPending = false;
+    FileStamp DiaryFileAge;
+    std::string TodayText;  // today as "ddd, d mmm yyyy", Windows-1250
+    int TodaySlot = 0;
+    // Width of the notes tree ("WinSplit"), kept until the notes page takes it.
+    int NotesTreeWidth = 129;
+
+    Diary& diary() { return diary_; }
+    Clock& clock() { return *clock_; }
+    QSystemTrayIcon* TrayIcon() const { return tray_; }
+    // The picture last drawn visible: the day page's "DANAS" button shows it.
+    QIcon TodayPicture() const { return todayPicture_; }
+    HelpWindow* helpWindow() const { return help_; }
+
+    // ---- Lifecycle ----------------------------------------------------------
+    void LoadAllData();
+    void SaveAllData();
+    void FreeAllData();
+    void HideToTray();
+    void RestoreFromTray();
+    void AcknowledgeAlarm();
+    void ExitClick();
+    bool Exited() const { return exited_; }
+
+    // ---- Timer, tray and keys ------------------------------------------------
+    void SecondTimer();
+    void UpdateTrayIcon(bool visible);
+    void ShowOverdue();
+    void ShowAlarm(const std::string& text, int row);
+    void ShowPageHelp();
+    void ShowHelp(int context);
+    void NextPage(int step);
+
+    // ---- Tray menu handlers ---------------------------------------------------
+    void RestoreClick() { RestoreFromTray(); }
+    void mAcknowledgeAlarmClick() { AcknowledgeAlarm(); }
+    void MenuReminderClick();
+    void ScheduleButtonClick();
+    void MenuDiaryOldClick();
+    void AboutClick();
+    void HelpClick() { ShowHelp(1); }
+    void PropertiesClick();
+
+    // Handlers of the outside world: a second start, the tray icon, the session's end.
+    void WMRestoreRequest() { RestoreFromTray(); }
+    void WMQueryEndSession() { ExitClick(); }
+
+  signals:
+    // The shown day's list was taken again from its slot (after a save or the change of
+    // month): the day page repaints.
+    void DayListReloaded();
+    // The diary was loaded: the day page selects today in the calendar and shows it.
+    void DiaryReloaded();
+    // Before the data are written: the grids end in-place editing, keeping the text.
+    void EndEditing();
+    // The day page's "DANAS" button takes the picture.
+    void TodayPictureChanged(const QIcon& picture);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate(const QStringList& arguments);
+    void FormActivate();
+    bool FormKeyDown(QKeyEvent* event);
+    void FormKeyPress(QKeyEvent* event);
+    void BuildPages();
+    void BuildStatusBar();
+    void BuildTrayMenu();
+    void CreateTray();
+    void ReadPlacement();
+    void WritePlacement();
+    void ReloadShownDay();
+    void RememberFocus(QWidget* now);
+
+    Diary diary_;
+    std::unique_ptr<Clock> clock_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QIcon todayPicture_;
+    int trayPictureKey_ = -1;  // day shown in the tray, 0 for the empty picture
+    QString trayTip_;
+    bool trayTipDirty_ = true;
+    bool exited_ = false;
+    bool soundPlaying_ = false;
+    // A change of month altered the diary since the data were last written.
+    bool unsavedRollover_ = false;
+    std::array<QPointer<QWidget>, 3> pageFocus_;
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace quimb

@@ -1,0 +1,421 @@
+#include "shell/quimb_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <fstream>
+#include <stdexcept>
+
+#include "settings/settings_store.h"
+#include "shell/help_window.h"
+#include "shell/quimb_application.h"
+
+#include "controls/message_box.h"
+#include "controls/nice_label.h"
+
+using namespace quimb;
+
+namespace {
+
+class FakeClock : public Clock {
+  public:
+    TDateTime now = 0;
+    TDateTime Now() const override { return now; }
+};
+
+TDateTime At(int y, int mo, int d, int h, int mi, int s) {
+    return EncodeDate(y, mo, d) + EncodeTime(h, mi, s);
+}
+
+// A DIARY.DAT whose slots hold the given lines (each slot's lines, then its marker).
+void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
+    std::ofstream out("DIARY.DAT", std::ios::binary);
+    for (int s = 0; s < SlotCount; ++s) {
+        if (auto it = bySlot.find(s); it != bySlot.end())
+            for (const std::string& line : it->second) out << line << "\r\n";
+        out << "\xFF\r\n";
+    }
+}
+
+std::string FileText(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString BoxText(QWidget* box) {
+    if (auto* b = qobject_cast<TMessageBoxForm*>(box))
+        return QString::fromLatin1(b->lMessage->Caption().c_str());
+    return {};
+}
+
+// Closes every modal box as it appears and notes its title and text.
+struct BoxCloser {
+    QStringList seen;
+    QTimer timer;
+    BoxCloser() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                seen << box->windowTitle() + "|" + BoxText(box);
+                box->close();
+            }
+        });
+        timer.start();
+    }
+};
+
+int AlarmLines = 0;
+QStringList AlarmRows;
+void CountAlarms(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith("Alarm (row ")) {
+        ++AlarmLines;
+        AlarmRows << text.section(')', 0, 0).section(' ', 2);
+    }
+}
+
+}  // namespace
+
+class QuimbFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeClock* clock_ = nullptr;
+
+    std::unique_ptr<TQuimbForm> Make(TDateTime now, const QStringList& args = {"-NOTRAY"}) {
+        auto clock = std::make_unique<FakeClock>();
+        clock->now = now;
+        clock_ = clock.get();
+        return std::make_unique<TQuimbForm>(args, std::move(clock));
+    }
+    void Tick(TQuimbForm& form, TDateTime now) {
+        clock_->now = now;
+        form.SecondTimer();
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        AlarmLines = 0;
+        AlarmRows.clear();
+    }
+
+    void StartUpBuildsTheWindowAsDesigned() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        QCOMPARE(form->windowTitle(), QString("Quimb95"));
+        QCOMPARE(form->PageControl->count(), 3);
+        QCOMPARE(form->PageControl->tabText(0), QString("KALENDAR"));
+        QCOMPARE(form->PageControl->tabText(1), QString("NOTAR / BAZE"));
+        QCOMPARE(form->PageControl->tabText(2), QString("DIGITRON"));
+        QCOMPARE(form->PageControl->currentWidget(), form->CalendarPage);
+        QCOMPARE(form->StatusPanels[0]->minimumWidth(), 94);
+        QCOMPARE(form->StatusPanels[1]->minimumWidth(), 40);
+        QCOMPARE(form->StatusPanels[2]->minimumWidth(), 50);
+        QVERIFY(form->Second.isActive());
+        QCOMPARE(form->Second.interval(), 1000);
+        QCOMPARE(form->pos(), QPoint(1, 3));
+        QCOMPARE(form->size(), QSize(449, 333));
+        QVERIFY(!form->NoTray);
+        QVERIFY(form->TrayIcon());
+
+        QStringList items;
+        for (QAction* a : form->pmMain->actions())
+            items << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
+        QCOMPARE(items,
+                 QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
+                              "STAVI PORUKU NA DESKTOP (off)", "-", "PRIKAŽI PODSETNIK (off)",
+                              "PRIKAŽI PROTEKLE ALARME", "I N F O (off)", "POMOC", "-",
+                              "PODESAVANJA (off)", "-", "IZLAZ"}));
+        QCOMPARE(form->pmMain->defaultAction(), form->Restore);
+    }
+
+    void CommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("noTray");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("upper") << QStringList{"-NOTRAY"} << true << QStringList{};
+        QTest::newRow("mixed case") << QStringList{"-nOtRaY"} << true << QStringList{};
+        QTest::newRow("slash") << QStringList{"/NOTRAY"} << false
+                               << QStringList{"PORUKA|Invalid Parameter: \\b\\i/NOTRAY"};
+        QTest::newRow("two unknown around it")
+            << QStringList{"x", "-notray", "Žuta"} << true
+            << QStringList{"PORUKA|Invalid Parameter: \\b\\ix",
+                           QString::fromLatin1("PORUKA|Invalid Parameter: \\b\\i\x8E") + "uta"};
+    }
+    void CommandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, noTray);
+        QFETCH(QStringList, boxes);
+        BoxCloser closer;
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), args);
+        QCOMPARE(form->NoTray, noTray);
+        QCOMPARE(form->TrayIcon() == nullptr, noTray);
+        QCOMPARE(closer.seen, boxes);
+        // Start-up went on after the boxes.
+        QVERIFY(form->Second.isActive());
+    }
+
+    void AlarmsOfTheMinuteFireOnceCountingRowsAsTheDayPageDoes() {
+        // 7 March: a blank row, an alarm, a done entry and a second alarm at 09:30.
+        WriteDiary(
+            {{SlotIndex(3, 7),
+              {"000000", "010930Dentist", "020930Done already", "010930Call Ana", "011000Later"}}});
+        qInstallMessageHandler(CountAlarms);
+        auto form = Make(At(2025, 3, 7, 9, 30, 40));
+        form->diary().OverdueCount = 0;
+        Tick(*form, At(2025, 3, 7, 9, 30, 40));
+        QCOMPARE(AlarmLines, 2);
+        QCOMPARE(AlarmRows, QStringList({"2", "4"}));
+        QCOMPARE(form->diary().OverdueCount, 2);
+        QCOMPARE(form->StatusPanels[2]->text(), QString("2 Overdue Events"));
+        QVERIFY(form->AlarmPending);
+        QVERIFY(form->mAcknowledgeAlarm->isEnabled());
+        QCOMPARE(form->StatusPanels[1]->text(), QString("09:30"));
+        const QString today = QLocale::system().toString(QDate(2025, 3, 7), "ddd, d MMM yyyy");
+        QCOMPARE(form->StatusPanels[0]->text(), today);
+        QCOMPARE(form->TodaySlot, SlotIndex(3, 7));
+        // The rest of the minute and the next minute fire nothing more.
+        Tick(*form, At(2025, 3, 7, 9, 30, 59));
+        Tick(*form, At(2025, 3, 7, 9, 31, 0));
+        qInstallMessageHandler(nullptr);
+        QCOMPARE(AlarmLines, 2);
+        QCOMPARE(form->StatusPanels[1]->text(), QString("09:31"));
+        form->AcknowledgeAlarm();
+        QVERIFY(!form->AlarmPending);
+        QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
+    }
+
+    void AnUntimedAlarmPopsUpAtMidnightWithoutWaiting() {
+        WriteDiary({{SlotIndex(3, 7), {"010000Birthday"}}});
+        qInstallMessageHandler(CountAlarms);
+        auto form = Make(At(2025, 3, 7, 0, 0, 5));
+        Tick(*form, At(2025, 3, 7, 0, 0, 5));
+        qInstallMessageHandler(nullptr);
+        QCOMPARE(AlarmLines, 1);
+        QVERIFY(!form->AlarmPending);
+        QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
+    }
+
+    void TheTrayPictureBlinksAndIdleTicksLeaveItAlone() {
+        auto form = Make(At(2025, 3, 17, 10, 0, 0), {});
+        QSignalSpy pictures(form.get(), &TQuimbForm::TodayPictureChanged);
+        Tick(*form, At(2025, 3, 17, 10, 0, 1));
+        const qint64 shown = form->TrayIcon()->icon().cacheKey();
+        Tick(*form, At(2025, 3, 17, 10, 0, 2));
+        Tick(*form, At(2025, 3, 17, 10, 1, 3));
+        QCOMPARE(form->TrayIcon()->icon().cacheKey(), shown);
+        QCOMPARE(form->TrayIcon()->toolTip(), QString("Quimb95: 0 Overdue Events"));
+
+        form->AlarmPending = true;
+        Tick(*form, At(2025, 3, 17, 10, 1, 10));  // even second: empty
+        const QImage empty = form->TrayIcon()->icon().pixmap(16, 16).toImage();
+        QCOMPARE(qAlpha(empty.pixel(7, 8)), 0);
+        Tick(*form, At(2025, 3, 17, 10, 1, 11));  // odd second: the page
+        const QImage page = form->TrayIcon()->icon().pixmap(16, 16).toImage();
+        QCOMPARE(qAlpha(page.pixel(7, 14)), 255);
+        form->AcknowledgeAlarm();
+        Tick(*form, At(2025, 3, 17, 10, 1, 12));
+        QCOMPARE(qAlpha(form->TrayIcon()->icon().pixmap(16, 16).toImage().pixel(7, 14)), 255);
+        // The "DANAS" picture follows the visible page only, and only when it changed.
+        QCOMPARE(pictures.count(), 1);
+    }
+
+    void TheChangeOfMonthRunsAtStartAndAtTheFirstMinuteOfAMonth() {
+        // An unlocked entry of January and a locked one.
+        WriteDiary({{SlotIndex(1, 20), {"000900Old meeting", "120000Birthday"}}});
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("Month", 2);
+        }
+        auto form = Make(At(2025, 2, 28, 23, 59, 50));
+        Tick(*form, At(2025, 2, 28, 23, 59, 50));
+        QVERIFY(!QFile::exists("DiaryOld.txt"));
+        Tick(*form, At(2025, 3, 1, 0, 0, 1));
+        QCOMPARE(FileText("DiaryOld.txt"), std::string("20 Jan 2025\t09:00\t\tOld meeting\r\n"));
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("Month", 99), 3);
+        const TEvents* kept = form->diary().DiarySlots[SlotIndex(1, 20)].get();
+        QVERIFY(kept && !kept->Next);
+        QCOMPARE(kept->EventType, std::uint8_t(etAlarm));
+    }
+
+    void AFirstStartWithoutTheMonthSettingRollsOver() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        Tick(*form, At(2025, 3, 7, 10, 0, 0));
+        QVERIFY(QFile::exists("DiaryOld.txt"));
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("Month", 99), 3);
+    }
+
+    void HidingWritesTheDiaryAndRestoringTakesAReplacedOne() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        form->HideToTray();
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+
+        // Not changed on disk: what is in memory stays.
+        form->diary().DiarySlots[0] = Diary::NewEntry();
+        form->diary().DiarySlots[0]->Text = "in memory";
+        form->RestoreFromTray();
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->HiddenInTray);
+        QVERIFY(form->diary().DiarySlots[0]);
+
+        // Replaced while hidden: the new file's entries are shown.
+        form->HideToTray();
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        form->RestoreFromTray();
+        const TEvents* e = form->diary().DiarySlots[SlotIndex(3, 6)].get();
+        QVERIFY(e);
+        QCOMPARE(e->Text, std::string("From the other program"));
+        QVERIFY(!form->diary().DiarySlots[0]);
+        QCOMPARE(form->StatusPanels[2]->text(), QString("1 Overdue Events"));
+    }
+
+    void TheCloseBoxHidesOrEndsWithoutTray() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        QVERIFY(!form->close());
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->Exited());
+        QVERIFY(QFile::exists("DIARY.DAT"));
+
+        auto plain = Make(At(2025, 3, 7, 10, 0, 0));
+        plain->show();
+        QVERIFY(plain->close());
+        QVERIFY(plain->Exited());
+        QVERIFY(!plain->Second.isActive());
+    }
+
+    void ExitWritesThePlacementAndTheDataOnlyWhenShown() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->move(20, 30);
+        form->resize(500, 400);
+        form->NotesTreeWidth = 150;
+        form->show();
+        form->HideToTray();
+        QFile::remove("DIARY.DAT");
+        form->ExitClick();
+        QVERIFY(!QFile::exists("DIARY.DAT"));
+        QVERIFY(!form->Second.isActive());
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("WinLeft", 0), form->x());
+        QCOMPARE(ReadSettingInteger("WinTop", 0), form->y());
+        QCOMPARE(ReadSettingInteger("WinWidth", 0), 500);
+        QCOMPARE(ReadSettingInteger("WinHeight", 0), 400);
+        QCOMPARE(ReadSettingInteger("WinSplit", 0), 150);
+
+        auto shown = Make(At(2025, 3, 7, 10, 0, 0));
+        shown->ExitClick();
+        QVERIFY(QFile::exists("DIARY.DAT"));
+    }
+
+    void AChangeOfMonthWhileHiddenIsWrittenAtExit() {
+        WriteDiary({{SlotIndex(1, 20), {"000900Old meeting"}}});
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("Month", 2);
+        }
+        auto form = Make(At(2025, 2, 28, 23, 59, 0), {});
+        form->HideToTray();
+        Tick(*form, At(2025, 3, 1, 0, 0, 1));
+        form->ExitClick();
+        QVERIFY(FileText("DIARY.DAT").find("Old meeting") == std::string::npos);
+    }
+
+    void ThePlacementComesFromTheSettings() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("WinLeft", 40);
+            WriteSettingInteger("WinTop", 50);
+            WriteSettingInteger("WinWidth", 600);
+            WriteSettingInteger("WinHeight", 420);
+            WriteSettingInteger("WinSplit", 200);
+        }
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        QCOMPARE(form->pos(), QPoint(40, 50));
+        QCOMPARE(form->size(), QSize(600, 420));
+        QCOMPARE(form->NotesTreeWidth, 200);
+    }
+
+    void KeysSwitchPagesOpenHelpAndPagesKeepTheirFocus() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        auto* inDiary = new QLineEdit(form->CalendarPage);
+        form->CalendarPage->layout()->addWidget(inDiary);
+        auto* inNotes = new QLineEdit(form->NotesTreePage);
+        auto* alsoInNotes = new QLineEdit(form->NotesTreePage);
+        form->NotesTreePage->layout()->addWidget(inNotes);
+        form->NotesTreePage->layout()->addWidget(alsoInNotes);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        inDiary->setFocus();
+
+        QTest::keyClick(inDiary, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl->currentWidget(), form->CalculatorPage);
+        // Keys go where the focus is, the window itself when no control has it.
+        const auto focused = [&]() -> QWidget* {
+            return QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        };
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl->currentWidget(), form->CalendarPage);
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl->currentWidget(), form->NotesTreePage);
+
+        alsoInNotes->setFocus();
+        QTest::keyClick(alsoInNotes, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl->currentWidget(), form->CalendarPage);
+        QCOMPARE(QApplication::focusWidget(), inDiary);
+        QTest::keyClick(inDiary, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), alsoInNotes);
+
+        // F1 opens help at the page's context and the key still reaches the control.
+        QTest::keyClick(alsoInNotes, Qt::Key_F1);
+        QVERIFY(form->helpWindow() && form->helpWindow()->isVisible());
+        QCOMPARE(form->helpWindow()->Browser()->source().fragment(), QString("context5"));
+        form->HelpClick();
+        QCOMPARE(form->helpWindow()->Browser()->source().fragment(), QString("context1"));
+        QVERIFY(form->helpWindow()->Browser()->toPlainText().contains("DIGITRON"));
+    }
+
+    void AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn() {
+        struct Thrower : QObject {
+            bool event(QEvent*) override {
+                throw std::runtime_error("Floating point division by zero");
+            }
+        } thrower;
+        BoxCloser closer;
+        QEvent event(QEvent::User);
+        QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
+        QCOMPARE(closer.seen, QStringList{"Quimb95|Floating point division by zero."});
+        QCOMPARE(ErrorBoxText("Division by zero"), std::string("Division by zero."));
+        QCOMPARE(ErrorBoxText("Value 7"), std::string("Value 7."));
+        QCOMPARE(ErrorBoxText("Failed to set data for 'WinTop'"),
+                 std::string("Failed to set data for 'WinTop'"));
+        QCOMPARE(ErrorBoxText(""), std::string(""));
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuimbApplication app(argc, argv);
+    QApplication::setApplicationName("Quimb95");
+    QuimbFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "quimb_form_test.moc"

@@ -1,0 +1,112 @@
+#include "shell/tray_picture.h"
+
+#include <QPixmap>
+#include <array>
+
+namespace quimb {
+
+namespace {
+
+// Rows of the ten digits, top to bottom; '#' is inked.
+constexpr std::array<std::array<const char*, kDigitHeight>, 10> kDigits = {{
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+    {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {".###.", "#...#", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", "#...#", ".###."},
+}};
+
+// The blank page, one character per pixel: '.' transparent, 'k' outline, 'r' the
+// red head band, 'w' paper, 's' the shadow of the head band, 'o' the binding rings.
+constexpr std::array<const char*, kTrayPictureSize> kPage = {
+    "...o......o.....",  //
+    "kkkokkkkkkokkkk.",  //
+    "krrrrrrrrrrrrrk.",  //
+    "krrrrrrrrrrrrrk.",  //
+    "ksssssssssssssk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kwwwwwwwwwwwwwk.",  //
+    "kkkkkkkkkkkkkkk.",  //
+};
+
+QRgb PageColour(char c) {
+    switch (c) {
+        case 'k':
+            return qRgb(64, 64, 64);
+        case 'r':
+            return qRgb(200, 32, 32);
+        case 's':
+            return qRgb(150, 20, 20);
+        case 'w':
+            return qRgb(255, 255, 255);
+        case 'o':
+            return qRgb(96, 96, 96);
+        default:
+            return qRgba(0, 0, 0, 0);
+    }
+}
+
+const QRgb kDigitColour = qRgb(0, 0, 255);
+
+void PutPixel(QImage& image, int x, int y, int scale, QRgb colour) {
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx) image.setPixel(x * scale + dx, y * scale + dy, colour);
+}
+
+void DrawDigit(QImage& image, int digit, int left, int top, int scale) {
+    for (int y = 0; y < kDigitHeight; ++y)
+        for (int x = 0; x < kDigitWidth; ++x)
+            if (DigitPixel(digit, x, y))
+                PutPixel(image, left + x, top + y, scale, kDigitColour);
+}
+
+}  // namespace
+
+bool DigitPixel(int digit, int x, int y) {
+    if (digit < 0 || digit > 9 || x < 0 || x >= kDigitWidth || y < 0 || y >= kDigitHeight)
+        return false;
+    return kDigits[std::size_t(digit)][std::size_t(y)][x] == '#';
+}
+
+QImage DrawTrayPicture(int day, bool visible, int scale) {
+    QImage image(kTrayPictureSize * scale, kTrayPictureSize * scale,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!visible)
+        return image;
+    for (int y = 0; y < kTrayPictureSize; ++y)
+        for (int x = 0; x < kTrayPictureSize; ++x) {
+            const char c = kPage[std::size_t(y)][x];
+            if (c != '.')
+                PutPixel(image, x, y, scale, PageColour(c));
+        }
+    if (day > 9) {
+        DrawDigit(image, (day / 10) % 10, 2, 5, scale);
+        DrawDigit(image, day % 10, 8, 5, scale);
+    } else {
+        DrawDigit(image, day < 0 ? 0 : day, 5, 5, scale);
+    }
+    return image;
+}
+
+QIcon TrayIcon(int day, bool visible) {
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, visible, 1)));
+    icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, visible, 2)));
+    return icon;
+}
+
+}  // namespace quimb

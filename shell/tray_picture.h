@@ -1,0 +1,25 @@
+// The tray icon's picture: a small calendar page with the day of the month in blue
+// digits of our own, drawn pixel by pixel so it stays crisp at 16 x 16 and, for
+// high-density screens, at exact multiples of it.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace quimb {
+
+inline constexpr int kTrayPictureSize = 16;
+inline constexpr int kDigitWidth = 5;
+inline constexpr int kDigitHeight = 9;
+
+// The page with day (1..31) on it, or, when not visible, a fully transparent picture.
+// scale multiplies every pixel (1 for 16 x 16, 2 for 32 x 32).
+QImage DrawTrayPicture(int day, bool visible, int scale = 1);
+
+// The same at 16 and 32 pixels, for the tray and for the day page's "DANAS" button.
+QIcon TrayIcon(int day, bool visible);
+
+// The 5 x 9 picture of one digit: true where the digit is inked.
+bool DigitPixel(int digit, int x, int y);
+
+}  // namespace quimb
