@@ -168,6 +168,12 @@ void TCalendarGrid::SetGridFont(const QFont& f) {
     verticalHeader()->setDefaultSectionSize(rowHeight_);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setFixedHeight(rowHeight_);
+    // The time column was laid out for a small font: it grows to hold "00:00" in bold.
+    QFont bold = f;
+    bold.setBold(true);
+    const int timeWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00")) + 5;
+    if (horizontalHeader()->sectionSize(dcTime) < timeWidth)
+        horizontalHeader()->resizeSection(dcTime, timeWidth);
     Repaint();
 }
 

@@ -92,8 +92,21 @@ class DayPageTest : public QObject {
         QCOMPARE(page->Calendar->Date(), EncodeDate(2025, 3, 1));
         QCOMPARE(int(diary->DisplayedSlot), SlotIndex(3, 1));
         QCOMPARE(grid->model()->rowCount() + 1, 24);
-        const int widths[] = {18, 19, 38, 336};
-        for (int c = 0; c < 4; ++c) QCOMPARE(grid->horizontalHeader()->sectionSize(c), widths[c]);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(0), 18);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(1), 19);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(3), 336);
+        // The time column holds its text in the grid's font, and is never below 38.
+        QFont bold = grid->font();
+        bold.setBold(true);
+        QVERIFY(grid->horizontalHeader()->sectionSize(2) >= 38);
+        QVERIFY(grid->horizontalHeader()->sectionSize(2) >=
+                QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00")) + 2);
+        // Rows are the font's pixel height + 7: 18 for an 11-pixel font.
+        QFont small = grid->font();
+        small.setPixelSize(11);
+        page->SetGridFont(small);
+        QCOMPARE(grid->rowHeight(0), 18);
+        QCOMPARE(grid->horizontalHeader()->height(), 18);
         QVERIFY(page->CalendarPanel->height() >= 141);
         QCOMPARE(page->TodayButton->text(), QStringLiteral("DANAS"));
         QVERIFY(page->TodayButton->font().underline());
