@@ -22,12 +22,8 @@ constexpr std::size_t kNameOffset = 43;
 // digits. No record line ever had a second 0xFF, and every other page line is
 // written byte for byte as before.
 bool NeedsEscape(std::string_view line) {
-    if (!line.empty() && line[0] == kRecordMark)
-        return true;
-    // No early exit, so that the compiler can look at many bytes at once.
-    bool found = false;
-    for (char c : line) found |= (c == '\r') | (c == kEndOfFile);
-    return found;
+    return (!line.empty() && line[0] == kRecordMark) || line.find('\r') != std::string_view::npos ||
+           line.find(kEndOfFile) != std::string_view::npos;
 }
 
 void AppendEscaped(std::string& out, std::string_view line) {
