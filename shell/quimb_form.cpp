@@ -18,6 +18,7 @@
 #include <exception>
 #include <vector>
 
+#include "diary/ui/day_page.h"
 #include "settings/settings_store.h"
 #include "shell/alarm_sound.h"
 #include "shell/help_window.h"
@@ -95,6 +96,15 @@ void TQuimbForm::BuildPages() {
     PageControl->addTab(NotesTreePage, QStringLiteral("NOTAR / BAZE"));
     PageControl->addTab(CalculatorPage, QStringLiteral("DIGITRON"));
     setCentralWidget(PageControl);
+    DayPage = new TDayPage(diary_, CalendarPage);
+    CalendarPage->layout()->addWidget(DayPage);
+    DayPage->Clock = [this] { return clock_->Now(); };
+    DayPage->SetHelpHandler([this] { ShowPageHelp(); });
+    connect(DayPage, &TDayPage::OverdueCounted, this, &TQuimbForm::ShowOverdue);
+    connect(this, &TQuimbForm::DiaryReloaded, DayPage, &TDayPage::SelectToday);
+    connect(this, &TQuimbForm::DayListReloaded, DayPage, &TDayPage::ShownDayReloaded);
+    connect(this, &TQuimbForm::EndEditing, DayPage, &TDayPage::EndEditing);
+    connect(this, &TQuimbForm::TodayPictureChanged, DayPage, &TDayPage::SetTodayPicture);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         // Back to the control that had the focus when the page was left.
         if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
@@ -532,8 +542,9 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
 }
 
 void TQuimbForm::FormKeyPress(QKeyEvent*) {
-    // The characters for the pages (diary: Ctrl+X, Ctrl+C, Ctrl+V; calculator: every key
-    // and Ctrl+V) join here with those pages.
+    // The characters for the pages (calculator: every key and Ctrl+V) join here with
+    // those pages. The day page takes its Ctrl+X, Ctrl+C and Ctrl+V itself
+    // (TDayPage::ClipboardKey): routing them here as well would cut or paste twice.
 }
 
 }  // namespace quimb

@@ -27,6 +27,7 @@ class QTabWidget;
 namespace quimb {
 
 class HelpWindow;
+class TDayPage;
 
 // Identity of "DIARY.DAT" on disk: a file replaced by another program differs in at
 // least one of these.
@@ -52,6 +53,8 @@ class TQuimbForm : public QMainWindow {
     QWidget* CalendarPage = nullptr;
     QWidget* NotesTreePage = nullptr;
     QWidget* CalculatorPage = nullptr;
+    // The diary's day page, the content of CalendarPage.
+    TDayPage* DayPage = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
     QTimer Second;
     QMenu* pmMain = nullptr;

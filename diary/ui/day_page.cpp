@@ -204,6 +204,8 @@ void TDayPage::SetHelpHandler(std::function<void()> handler) {
 
 void TDayPage::SetTodayPicture(const QIcon& picture) {
     TodayButton->setIcon(picture);
+    // A new picture means a new day: the calendar moves its mark of today.
+    RepaintCalendar();
 }
 
 void TDayPage::SetGridFont(const QFont& font) {
@@ -225,6 +227,12 @@ void TDayPage::EndEditing() {
 
 void TDayPage::RepaintCalendar() {
     Calendar->PaintBox()->update();
+}
+
+void TDayPage::ShownDayReloaded() {
+    CalendarGrid->Repaint();
+    RepaintCalendar();
+    CalendarGrid->setVisible(DayInWindow());
 }
 
 bool TDayPage::ClipboardKey(const QKeyEvent* event) {

@@ -88,6 +88,10 @@ class TDayPage : public QWidget {
     void SelectToday();
     // Ends in-place editing in the grid, keeping what was typed.
     void EndEditing();
+    // The shown day's list was taken again from its slot (a save, the change of month):
+    // the grid and the calendar are drawn anew, the grid shown only for a day of the
+    // window as it now is.
+    void ShownDayReloaded();
     // Whether the grid shows a day of the diary's window (it is hidden otherwise).
     bool DayInWindow() const;
 
