@@ -1,0 +1,146 @@
+# Shared helpers of the whole-program tests. Each test script sources this file and runs
+# under its own Xvfb (xvfb-run -a), with $QUIMB95 the program and $E2E_X_CLOSE the close
+# helper (both set by ctest). e2e_setup gives it an empty working directory, its own
+# settings home and runtime directory, and cleans up whatever it started.
+set -euo pipefail
+
+E2E_PIDS=()
+QUIMB_PID=""
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/quimb.log" ]; then
+        echo "--- program output:" >&2
+        cat "$E2E_DIR/quimb.log" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+}
+
+e2e_setup() {
+    [ -x "${QUIMB95:-}" ] || { echo "QUIMB95 does not name the program" >&2; exit 1; }
+    E2E_DIR=$(mktemp -d)
+    mkdir -p "$E2E_DIR/work" "$E2E_DIR/config" "$E2E_DIR/runtime"
+    chmod 700 "$E2E_DIR/runtime"
+    export XDG_CONFIG_HOME="$E2E_DIR/config"
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    # No session bus: the tray is the X11 one that trayer provides.
+    unset DBUS_SESSION_BUS_ADDRESS
+    export QT_QPA_PLATFORM=xcb
+    WORK="$E2E_DIR/work"
+    SETTINGS="$XDG_CONFIG_HOME/Pellatine Labs/Quimb95.ini"
+    cd "$WORK"
+    trap e2e_cleanup EXIT
+}
+
+# Polls a command every 50 ms until it succeeds; fails after the timeout in seconds.
+e2e_wait_until() {
+    local timeout=$1
+    shift
+    local deadline=$(($(date +%s%N) + timeout * 1000000000))
+    until "$@" >/dev/null 2>&1; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# libfaketime itself rather than the faketime wrapper, which would stand between the test
+# and the program's pid (signals would reach the wrapper).
+faketime_library() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+        [ -f "$lib" ] && { echo "$lib"; return 0; }
+    done
+    e2e_fail "libfaketime not found"
+}
+
+# Starts the program in the background (arguments passed on); QUIMB_PID is its pid.
+# With E2E_FAKETIME set (e.g. "2025-03-01 00:00:30") the clock starts at that moment and
+# runs on; Qt's timers keep the real monotonic clock.
+quimb_start() {
+    if [ -n "${E2E_FAKETIME:-}" ]; then
+        LD_PRELOAD="$(faketime_library)" FAKETIME="@$E2E_FAKETIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+            "$QUIMB95" "$@" >>"$E2E_DIR/quimb.log" 2>&1 &
+    else
+        "$QUIMB95" "$@" >>"$E2E_DIR/quimb.log" 2>&1 &
+    fi
+    QUIMB_PID=$!
+    E2E_PIDS+=("$QUIMB_PID")
+}
+
+quimb_running() { kill -0 "$QUIMB_PID" 2>/dev/null; }
+
+# Waits for the process to end; its exit status goes to QUIMB_STATUS.
+quimb_wait_exit() {
+    local timeout=${1:-5}
+    e2e_wait_until "$timeout" bash -c "! kill -0 $QUIMB_PID" || e2e_fail "the program did not end"
+    QUIMB_STATUS=0
+    wait "$QUIMB_PID" || QUIMB_STATUS=$?
+}
+
+# Mapped top-level windows with exactly this title (the tray icon's window lives inside
+# the tray, deeper down, and is not counted).
+top_windows() { xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null; }
+
+window_shown() { [ -n "$(top_windows "$1")" ]; }
+
+# Waits until a window of that title is shown and prints its id.
+wait_window() {
+    local title=$1 timeout=${2:-10}
+    e2e_wait_until "$timeout" window_shown "$title" || e2e_fail "no window \"$title\""
+    top_windows "$title" | head -n 1
+}
+
+wait_window_gone() {
+    local title=$1 timeout=${2:-5}
+    e2e_wait_until "$timeout" bash -c "! xdotool search --onlyvisible --maxdepth 1 --name '^$title\$'" ||
+        e2e_fail "window \"$title\" still shown"
+}
+
+# The close box of a window (without a window manager we send its message ourselves).
+close_window() { "$E2E_X_CLOSE" "$1"; }
+
+# A tray host for the test; QSystemTrayIcon finds it when the program starts afterwards.
+tray_start() {
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+        --transparent false >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    e2e_wait_until 5 xdotool search --class trayer || e2e_fail "trayer did not start"
+}
+
+# The program's icon window inside the tray.
+tray_icon_window() {
+    local main w
+    main=$(xdotool search --maxdepth 1 --name '^Quimb95$' 2>/dev/null | tr '\n' ' ')
+    for w in $(xdotool search --onlyvisible --pid "$QUIMB_PID" 2>/dev/null); do
+        case " $main " in *" $w "*) ;; *) echo "$w"; return 0 ;; esac
+    done
+    return 1
+}
+
+# A fingerprint of every file the program could write (working directory and settings).
+files_state() { find "$WORK" "$XDG_CONFIG_HOME" -printf '%p %s %T@\n' | sort; }
+
+# DIARY.DAT with the given entry lines in the slot of (month, day), all else empty.
+write_diary() {
+    local month=$1 day=$2
+    shift 2
+    local target=$(((month - 1) * 32 + day - 1)) s line
+    {
+        for ((s = 0; s < 384; s++)); do
+            if [ "$s" -eq "$target" ]; then
+                for line in "$@"; do printf '%s\r\n' "$line"; done
+            fi
+            printf '\377\r\n'
+        done
+    } >"${DIARY_OUT:-DIARY.DAT}"
+}
+
+setting() { sed -n "s/^$1=//p" "$SETTINGS" 2>/dev/null; }

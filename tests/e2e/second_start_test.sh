@@ -1,0 +1,26 @@
+# A second start while the first instance is hidden brings the first one's window back
+# and ends at once with status 0, writing nothing.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+
+quimb_start
+main=$(wait_window Quimb95)
+close_window "$main"
+wait_window_gone Quimb95
+e2e_wait_until 5 test -f DIARY.DAT || e2e_fail "hiding did not write DIARY.DAT"
+before=$(files_state)
+
+start=$(date +%s%N)
+status=0
+timeout 2 "$QUIMB95" -NOTRAY bogus >>"$E2E_DIR/quimb.log" 2>&1 || status=$?
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$status" -eq 0 ] || e2e_fail "second start ended with status $status after ${elapsed_ms} ms"
+echo "second start took ${elapsed_ms} ms"
+
+wait_window Quimb95 >/dev/null
+[ "$(top_windows Quimb95 | wc -l)" -eq 1 ] || e2e_fail "a second main window appeared"
+# The second start's unknown parameter raised no box: it never looked at it.
+window_shown PORUKA && e2e_fail "the second start showed a message box"
+[ "$before" = "$(files_state)" ] || e2e_fail "files changed: $(diff <(echo "$before") <(files_state))"
+quimb_running || e2e_fail "the first instance ended"
+echo PASS
