@@ -102,10 +102,24 @@ QImage DrawTrayPicture(int day, bool visible, int scale) {
     return image;
 }
 
+QImage PlaceTrayPicture(const QImage& picture, int side) {
+    QImage framed(side, side, QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    const int offset = (side - picture.width()) / 2;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            framed.setPixel(offset + x, offset + y, picture.pixel(x, y));
+    return framed;
+}
+
 QIcon TrayIcon(int day, bool visible) {
+    // Trays ask for 22 or 24 pixels as often as for 16; scaling 16 to those would blur
+    // the digits, so those sizes get the picture whole and centred.
+    const QImage one = DrawTrayPicture(day, visible, 1);
+    const QImage two = DrawTrayPicture(day, visible, 2);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, visible, 1)));
-    icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, visible, 2)));
+    for (int side : kTraySides)
+        icon.addPixmap(QPixmap::fromImage(PlaceTrayPicture(side < 32 ? one : two, side)));
     return icon;
 }
 

@@ -16,7 +16,14 @@ inline constexpr int kDigitHeight = 9;
 // scale multiplies every pixel (1 for 16 x 16, 2 for 32 x 32).
 QImage DrawTrayPicture(int day, bool visible, int scale = 1);
 
-// The same at 16 and 32 pixels, for the tray and for the day page's "DANAS" button.
+// The sizes the icon carries: the picture at 1x for up to 24 pixels, at 2x from 32 on,
+// each centred without scaling.
+inline constexpr int kTraySides[] = {16, 20, 22, 24, 32, 40, 44, 48};
+
+// The picture centred on a transparent square of side pixels.
+QImage PlaceTrayPicture(const QImage& picture, int side);
+
+// The picture in every size of kTraySides, for the tray and the day page's "DANAS" button.
 QIcon TrayIcon(int day, bool visible);
 
 // The 5 x 9 picture of one digit: true where the digit is inked.

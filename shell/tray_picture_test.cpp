@@ -73,8 +73,20 @@ class TrayPictureTest : public QObject {
         QCOMPARE(two.size(), QSize(32, 32));
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) QCOMPARE(two.pixel(x, y), one.pixel(x / 2, y / 2));
+    }
+
+    void LargerTraySlotsGetThePictureCentredNotScaled() {
         const QIcon icon = TrayIcon(28, true);
-        QCOMPARE(icon.availableSizes().size(), 2);
+        const QImage one = DrawTrayPicture(28, true, 1);
+        const QImage framed = icon.pixmap(QSize(22, 22)).toImage();
+        QCOMPARE(framed.size(), QSize(22, 22));
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x) {
+                const bool inside = x >= 3 && x < 19 && y >= 3 && y < 19;
+                QCOMPARE(framed.pixel(x, y), inside ? one.pixel(x - 3, y - 3) : qRgba(0, 0, 0, 0));
+            }
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixel(8 + 2 * 7, 8 + 2 * 14),
+                 qRgb(255, 255, 255));
     }
 };
 
