@@ -1,0 +1,157 @@
+// The day page inside the main window: what the window's life does to it.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <algorithm>
+#include <fstream>
+
+#include "controls/simple_calendar.h"
+#include "diary/ui/calendar_grid.h"
+#include "diary/ui/day_page.h"
+#include "diary/ui/event_ops.h"
+#include "shell/quimb_application.h"
+#include "shell/quimb_form.h"
+
+using namespace quimb;
+
+namespace {
+
+class FixedClock : public Clock {
+  public:
+    TDateTime now = 0;
+    TDateTime Now() const override { return now; }
+};
+
+TDateTime At(int y, int mo, int d, int h, int mi) {
+    return EncodeDate(y, mo, d) + EncodeTime(h, mi);
+}
+
+void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
+    std::ofstream out("DIARY.DAT", std::ios::binary);
+    for (int s = 0; s < SlotCount; ++s) {
+        if (auto it = bySlot.find(s); it != bySlot.end())
+            for (const std::string& line : it->second) out << line << "\r\n";
+        out << "\xFF\r\n";
+    }
+}
+
+std::string FileText(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+class DayPageWiringTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FixedClock* clock_ = nullptr;
+
+    std::unique_ptr<TQuimbForm> Make(TDateTime now) {
+        auto clock = std::make_unique<FixedClock>();
+        clock->now = now;
+        clock_ = clock.get();
+        return std::make_unique<TQuimbForm>(QStringList{"-NOTRAY"}, std::move(clock));
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        // 12 March: an untimed alarm and one at 09:30 (both overdue at 10:00), a note.
+        WriteDiary({{SlotIndex(3, 12), {"010000Pay bills", "010930Dentist", "001800Dinner"}}});
+    }
+
+    void StartShowsTodayAndItsOverdueCount() {
+        auto form = Make(At(2025, 3, 12, 10, 0));
+        TDayPage* page = form->DayPage;
+        QVERIFY(page);
+        QCOMPARE(page->parentWidget(), form->CalendarPage);
+        QCOMPARE(page->Calendar->Date(), EncodeDate(2025, 3, 12));
+        QCOMPARE(int(form->diary().DisplayedSlot), SlotIndex(3, 12));
+        QCOMPARE(form->diary().GetEntry(2)->Text, std::string("Dentist"));
+        QCOMPARE(form->StatusPanels[2]->text(), QStringLiteral("2 Overdue Events"));
+        QVERIFY(page->CalendarHelpButton->isEnabled());
+
+        // A new alarm at 08:00 on today counts once another day is chosen (after the first
+        // tick, which gives the diary's clock its month).
+        form->SecondTimer();
+        TEvents* e = form->diary().GetEntry(4);
+        e->Text = "Early";
+        e->Time = 800;
+        e->EventType = etAlarm;
+        page->Calendar->SetDate(EncodeDate(2025, 3, 13));
+        QCOMPARE(form->StatusPanels[2]->text(), QStringLiteral("3 Overdue Events"));
+    }
+
+    void HidingEndsEditingAndWritesTheDay() {
+        auto form = Make(At(2025, 3, 12, 10, 0));
+        form->show();
+        TCalendarGrid* grid = form->DayPage->CalendarGrid;
+        grid->SelectCell(dcText, 4);
+        QTest::keyClick(grid, 'G');
+        QVERIFY(grid->EditorOpen());
+        QTest::keyClicks(grid->indexWidget(grid->currentIndex()), "ym");
+        form->HideToTray();  // with -NOTRAY: saves, the window stays
+        QVERIFY(!grid->EditorOpen());
+        const std::string file = FileText("DIARY.DAT");
+        QVERIFY(
+            file.find(
+                "\xFF\r\n010000Pay bills\r\n010000Gym\r\n010930Dentist\r\n001800Dinner\r\n\xFF") !=
+            std::string::npos);
+        // The repaint after the save made no blank entries that were written.
+        QCOMPARE(std::count(file.begin(), file.end(), '\n'), 384 + 4);
+    }
+
+    void ClipboardKeysActOnce() {
+        auto form = Make(At(2025, 3, 12, 10, 0));
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        TCalendarGrid* grid = form->DayPage->CalendarGrid;
+        grid->setFocus();
+        grid->SelectCell(dcTime, 2);
+        // Through the window's key preview and on to the grid: a second cut would put the
+        // emptied field, 0000, on the clipboard.
+        QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0930"));
+        QCOMPARE(int(form->diary().GetEntry(2)->Time), 0);
+        grid->SelectCell(dcTime, 3);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(int(form->diary().GetEntry(3)->Time), 930);
+    }
+
+    void ChangeOfMonthBringsThePageInStep() {
+        auto form = Make(At(2025, 3, 12, 10, 0));
+        form->SecondTimer();  // the first tick handles March
+        TDayPage* page = form->DayPage;
+        page->Calendar->SetDate(EncodeDate(2025, 2, 15));
+        QVERIFY(!page->CalendarGrid->isHidden());
+        clock_->now = At(2025, 4, 1, 0, 1);
+        form->SecondTimer();
+        // February 2025 left the window: its slots now stand for February 2026.
+        QVERIFY(page->CalendarGrid->isHidden());
+        // Reloading the diary selects today.
+        form->FreeAllData();
+        form->LoadAllData();
+        QCOMPARE(page->Calendar->Date(), EncodeDate(2025, 4, 1));
+        QVERIFY(!page->CalendarGrid->isHidden());
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuimbApplication app(argc, argv);
+    DayPageWiringTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "day_page_wiring_test.moc"
