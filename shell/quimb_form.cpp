@@ -83,6 +83,9 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 
 TQuimbForm::~TQuimbForm() {
     qApp->removeEventFilter(this);
+    // The pages' widgets go after this body, moving the focus as they go: no focus change
+    // may reach RememberFocus of a window already half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     diary_.FreeDiary();
 }
 
