@@ -128,7 +128,14 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     CalendarGrid->setObjectName(QStringLiteral("CalendarGrid"));
     CalendarGrid->setToolTip(QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI"));
     CalendarSplitter->addWidget(CalendarPanel);
-    CalendarSplitter->addWidget(CalendarGrid);
+    // The grid sits in a holder that keeps its place when the grid is hidden, so that a
+    // date outside the window does not hand the whole page to the calendar.
+    auto* gridHolder = new QWidget(CalendarSplitter);
+    gridHolder->setObjectName(QStringLiteral("CalendarGridHolder"));
+    auto* holderLayout = new QVBoxLayout(gridHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(CalendarGrid);
+    CalendarSplitter->addWidget(gridHolder);
     CalendarSplitter->setStretchFactor(0, 0);
     CalendarSplitter->setStretchFactor(1, 1);
     CalendarPanel->setMinimumHeight(std::max(kMinPanelHeight, Calendar->sizeHint().height() + 4));
