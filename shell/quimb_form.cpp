@@ -71,6 +71,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     BuildPages();
     BuildStatusBar();
     BuildTrayMenu();
+    Alarms = new AlarmPopups(*this, this);
     Second.setInterval(1000);
     Second.setTimerType(Qt::PreciseTimer);
     connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimer);
@@ -158,8 +159,7 @@ void TQuimbForm::BuildTrayMenu() {
     pmMain->addSeparator();
     Exit = item("Exit", QStringLiteral("IZLAZ"), &TQuimbForm::ExitClick);
     // Their windows are not part of the program yet: shown, but not offered.
-    for (QAction* pending : {MenuReminder, ShowSched, About, Properties})
-        pending->setEnabled(false);
+    for (QAction* pending : {ShowSched, About, Properties}) pending->setEnabled(false);
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -299,6 +299,17 @@ void TQuimbForm::AcknowledgeAlarm() {
     mAcknowledgeAlarm->setEnabled(false);
 }
 
+void TQuimbForm::GotoEvent(int row, TDateTime date) {
+    RestoreFromTray();
+    // The page first: the grid can take the focus only once it is on the shown page.
+    PageControl->setCurrentWidget(CalendarPage);
+    DayPage->ShowEvent(row, date);
+}
+
+AlarmClock TQuimbForm::AlarmClockNow() const {
+    return {diary_.ClockHour, diary_.ClockMinute, diary_.ClockNow};
+}
+
 void TQuimbForm::ExitClick() {
     if (exited_)
         return;
@@ -426,8 +437,7 @@ void TQuimbForm::ShowOverdue() {
 }
 
 void TQuimbForm::ShowAlarm(const std::string& text, int row) {
-    // The pop-up window takes over here; until then the alarm is only logged.
-    qInfo("Alarm (row %d): %s", row, qUtf8Printable(FromCp1250(text)));
+    Alarms->ShowAlarm(text, row);
 }
 
 void TQuimbForm::UpdateTrayIcon(bool visible) {
@@ -457,7 +467,7 @@ void TQuimbForm::UpdateTrayIcon(bool visible) {
 // ---- Menu handlers ----------------------------------------------------------------------
 
 void TQuimbForm::MenuReminderClick() {
-    // The reminder note comes with the alarm pop-ups; the item is disabled until then.
+    Alarms->MenuReminderClick(nullptr);
 }
 
 void TQuimbForm::ScheduleButtonClick() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "diary/diary.h"
+#include "diary/ui/alarm_form.h"
 #include "shell/clock.h"
 
 class QAction;
@@ -40,7 +41,7 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::string& path);
 
-class TQuimbForm : public QMainWindow {
+class TQuimbForm : public QMainWindow, public AlarmHost {
     Q_OBJECT
   public:
     // arguments: the command-line parameters after the program's name.
@@ -55,6 +56,8 @@ class TQuimbForm : public QMainWindow {
     QWidget* CalculatorPage = nullptr;
     // The diary's day page, the content of CalendarPage.
     TDayPage* DayPage = nullptr;
+    // The alarm pop-ups and reminder notes; the ones still open go with the window.
+    AlarmPopups* Alarms = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
     QTimer Second;
     QMenu* pmMain = nullptr;
@@ -91,7 +94,11 @@ class TQuimbForm : public QMainWindow {
     void FreeAllData();
     void HideToTray();
     void RestoreFromTray();
-    void AcknowledgeAlarm();
+    void AcknowledgeAlarm() override;
+    // Brings the window back on that day with the entry's row selected (alarm pop-ups,
+    // the schedule window).
+    void GotoEvent(int row, TDateTime date) override;
+    AlarmClock AlarmClockNow() const override;
     void ExitClick();
     bool Exited() const { return exited_; }
 

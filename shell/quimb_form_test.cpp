@@ -72,13 +72,12 @@ struct BoxCloser {
     }
 };
 
-int AlarmLines = 0;
-QStringList AlarmRows;
-void CountAlarms(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (text.startsWith("Alarm (row ")) {
-        ++AlarmLines;
-        AlarmRows << text.section(')', 0, 0).section(' ', 2);
-    }
+// The open pop-ups as "row text".
+QStringList Popups(TQuimbForm& form) {
+    QStringList popups;
+    for (TAlarmForm* popup : form.Alarms->OpenPopups())
+        popups << QString::number(popup->AlarmRow) + " " + popup->windowTitle();
+    return popups;
 }
 
 }  // namespace
@@ -105,8 +104,6 @@ class QuimbFormTest : public QObject {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(dir_->path()));
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
-        AlarmLines = 0;
-        AlarmRows.clear();
     }
 
     void StartUpBuildsTheWindowAsDesigned() {
@@ -130,11 +127,10 @@ class QuimbFormTest : public QObject {
         QStringList items;
         for (QAction* a : form->pmMain->actions())
             items << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
-        QCOMPARE(items,
-                 QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
-                              "STAVI PORUKU NA DESKTOP (off)", "-", "PRIKAŽI PODSETNIK (off)",
-                              "PRIKAŽI PROTEKLE ALARME", "I N F O (off)", "POMOC", "-",
-                              "PODESAVANJA (off)", "-", "IZLAZ"}));
+        QCOMPARE(items, QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
+                                     "STAVI PORUKU NA DESKTOP", "-", "PRIKAŽI PODSETNIK (off)",
+                                     "PRIKAŽI PROTEKLE ALARME", "I N F O (off)", "POMOC", "-",
+                                     "PODESAVANJA (off)", "-", "IZLAZ"}));
         QCOMPARE(form->pmMain->defaultAction(), form->Restore);
     }
 
@@ -169,12 +165,10 @@ class QuimbFormTest : public QObject {
         WriteDiary(
             {{SlotIndex(3, 7),
               {"000000", "010930Dentist", "020930Done already", "010930Call Ana", "011000Later"}}});
-        qInstallMessageHandler(CountAlarms);
         auto form = Make(At(2025, 3, 7, 9, 30, 40));
         form->diary().OverdueCount = 0;
         Tick(*form, At(2025, 3, 7, 9, 30, 40));
-        QCOMPARE(AlarmLines, 2);
-        QCOMPARE(AlarmRows, QStringList({"2", "4"}));
+        QCOMPARE(Popups(*form), QStringList({"2 Dentist", "4 Call Ana"}));
         QCOMPARE(form->diary().OverdueCount, 2);
         QCOMPARE(form->StatusPanels[2]->text(), QString("2 Overdue Events"));
         QVERIFY(form->AlarmPending);
@@ -186,8 +180,7 @@ class QuimbFormTest : public QObject {
         // The rest of the minute and the next minute fire nothing more.
         Tick(*form, At(2025, 3, 7, 9, 30, 59));
         Tick(*form, At(2025, 3, 7, 9, 31, 0));
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(AlarmLines, 2);
+        QCOMPARE(Popups(*form).size(), 2);
         QCOMPARE(form->StatusPanels[1]->text(), QString("09:31"));
         form->AcknowledgeAlarm();
         QVERIFY(!form->AlarmPending);
@@ -196,11 +189,9 @@ class QuimbFormTest : public QObject {
 
     void AnUntimedAlarmPopsUpAtMidnightWithoutWaiting() {
         WriteDiary({{SlotIndex(3, 7), {"010000Birthday"}}});
-        qInstallMessageHandler(CountAlarms);
         auto form = Make(At(2025, 3, 7, 0, 0, 5));
         Tick(*form, At(2025, 3, 7, 0, 0, 5));
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(AlarmLines, 1);
+        QCOMPARE(Popups(*form), QStringList({"1 Birthday"}));
         QVERIFY(!form->AlarmPending);
         QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
     }

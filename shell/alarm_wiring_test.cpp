@@ -1,0 +1,158 @@
+// The alarm pop-ups inside the program: fired by the clock, acknowledged through the
+// main window, and leading it back to the entry's day and row.
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <fstream>
+#include <map>
+
+#include "controls/simple_calendar.h"
+#include "diary/ui/calendar_grid.h"
+#include "diary/ui/day_page.h"
+#include "shell/quimb_application.h"
+#include "shell/quimb_form.h"
+
+using namespace quimb;
+
+namespace {
+
+class FixedClock : public Clock {
+  public:
+    TDateTime now = 0;
+    TDateTime Now() const override { return now; }
+};
+
+TDateTime At(int y, int mo, int d, int h, int mi, int s = 0) {
+    return EncodeDate(y, mo, d) + EncodeTime(h, mi, s);
+}
+
+void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
+    std::ofstream out("DIARY.DAT", std::ios::binary);
+    for (int s = 0; s < SlotCount; ++s) {
+        if (auto it = bySlot.find(s); it != bySlot.end())
+            for (const std::string& line : it->second) out << line << "\r\n";
+        out << "\xFF\r\n";
+    }
+}
+
+}  // namespace
+
+class AlarmWiringTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FixedClock* clock_ = nullptr;
+
+    std::unique_ptr<TQuimbForm> Make(TDateTime now) {
+        auto clock = std::make_unique<FixedClock>();
+        clock->now = now;
+        clock_ = clock.get();
+        return std::make_unique<TQuimbForm>(QStringList{}, std::move(clock));
+    }
+    void Tick(TQuimbForm& form, TDateTime now) {
+        clock_->now = now;
+        form.SecondTimer();
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        // 12 March: a note, then two alarms at 09:30 in rows 2 and 3.
+        WriteDiary({{SlotIndex(3, 12), {"001800Dinner", "010930Dentist", "010930Call Ana"}}});
+    }
+
+    void GotoButtonBringsTheHiddenWindowBackOnTheEntry() {
+        auto form = Make(At(2025, 3, 12, 9, 29, 50));
+        form->show();
+        Tick(*form, At(2025, 3, 12, 9, 29, 50));
+        QVERIFY(form->Alarms->OpenPopups().isEmpty());
+        Tick(*form, At(2025, 3, 12, 9, 30, 0));
+        const QList<TAlarmForm*> popups = form->Alarms->OpenPopups();
+        QCOMPARE(popups.size(), 2);
+        QCOMPARE(popups[0]->AlarmRow, 2);
+        QCOMPARE(popups[0]->Time->text(), QStringLiteral("09:30"));
+        QVERIFY(form->AlarmPending);
+
+        // The user has gone to another day and page since, and hidden the window.
+        form->DayPage->Calendar->SetDate(EncodeDate(2025, 4, 2));
+        form->PageControl->setCurrentWidget(form->NotesTreePage);
+        form->HideToTray();
+        QVERIFY(form->HiddenInTray && !form->isVisible());
+        QVERIFY(popups[1]->isVisible());  // hiding the window leaves the pop-ups up
+
+        QTest::mouseClick(popups[1]->bGotoEvent, Qt::LeftButton);
+        QVERIFY(!form->AlarmPending);
+        QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
+        QVERIFY(form->isVisible() && !form->HiddenInTray);
+        QCOMPARE(form->PageControl->currentWidget(), form->CalendarPage);
+        QCOMPARE(form->DayPage->Calendar->Date(), EncodeDate(2025, 3, 12));
+        QCOMPARE(int(form->diary().DisplayedSlot), SlotIndex(3, 12));
+        QCOMPARE(form->DayPage->CalendarGrid->Row(), 3);
+        QCOMPARE(form->DayPage->CalendarGrid->Col(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->DayPage->CalendarGrid);
+        QVERIFY(popups[1]->isVisible());
+    }
+
+    void CloseButtonAndTrayItemAcknowledge() {
+        auto form = Make(At(2025, 3, 12, 9, 30, 0));
+        Tick(*form, At(2025, 3, 12, 9, 30, 0));
+        QVERIFY(form->mAcknowledgeAlarm->isEnabled());
+        QPointer<TAlarmForm> first = form->Alarms->OpenPopups().at(0);
+        QTest::mouseClick(first->bClose, Qt::LeftButton);
+        QVERIFY(!form->AlarmPending);
+        QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(form->Alarms->OpenPopups().size(), 1);
+
+        // The next minute with alarms pending again; the tray item acknowledges too.
+        form->AlarmPending = true;
+        form->mAcknowledgeAlarm->setEnabled(true);
+        form->mAcknowledgeAlarm->trigger();
+        QVERIFY(!form->AlarmPending);
+    }
+
+    void ReminderNoteFromTheTrayMenu() {
+        auto form = Make(At(2025, 3, 12, 11, 7, 0));
+        Tick(*form, At(2025, 3, 12, 11, 7, 0));
+        QVERIFY(form->MenuReminder->isEnabled());
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                box->setTextValue(QStringLiteral("Buy milk"));
+                box->accept();
+            }
+        });
+        answer.start();
+        form->MenuReminder->trigger();
+        const QList<TAlarmForm*> notes = form->Alarms->OpenPopups();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0]->windowTitle(), QStringLiteral("Buy milk"));
+        QCOMPARE(notes[0]->Time->text(), QStringLiteral("11:07"));
+        QCOMPARE(notes[0]->AlarmRow, 0);
+        QVERIFY(notes[0]->bGotoEvent->isHidden());
+        QVERIFY(!form->AlarmPending);
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuimbApplication app(argc, argv);
+    QApplication::setApplicationName("Quimb95");
+    AlarmWiringTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "alarm_wiring_test.moc"
