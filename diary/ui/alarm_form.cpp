@@ -133,7 +133,8 @@ TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A thin dark edge, as tooltips have, keeps the strip apart from what lies behind.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
 
     QPalette pal = palette();
