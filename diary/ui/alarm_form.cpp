@@ -267,17 +267,29 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
     form->Time->setPalette(timePalette);
     form->Time->setText(
         QString::fromLatin1(TimeText(std::uint16_t(clock.hour * 100 + clock.minute))));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QString text = FromCp1250(message);
-    form->Message->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    const QString shown = QLatin1Char(' ') + text + QLatin1Char(' ');
     form->setWindowTitle(text);
     form->AlarmDate = clock.now;
     form->AlarmRow = row;
     form->bGotoEvent->setVisible(row > 0);
+    // A text wider than the screen would push the close button out of reach: it is cut
+    // short there, and shown whole in the hint.
+    const int room = desk.width() - 2 * form->frameWidth() - form->Image->width() -
+                     form->Time->width() - form->ClosePanel->sizeHint().width();
+    const QFontMetrics metrics(form->Message->font());
+    if (metrics.horizontalAdvance(shown) > room) {
+        form->Message->setText(metrics.elidedText(shown, Qt::ElideRight, room));
+        form->Message->setToolTip(text);
+    } else {
+        form->Message->setText(shown);
+    }
     form->FormActivate();
 
     // Down the left edge of the screen, back to the top once past 600 pixels.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    const QPoint origin = desk.topLeft();
     form->move(origin + QPoint(0, NextAlarmTop_));
     NextAlarmTop_ += form->height() + kStackGap;
     if (NextAlarmTop_ > kStackWrap)

@@ -132,6 +132,20 @@ class AlarmFormTest : public QObject {
         QVERIFY(f->width() > shortOne->width());
     }
 
+    void aTextWiderThanTheScreenIsCutShortKeepingTheButtonsOnIt() {
+        FakeHost host;
+        AlarmPopups popups(host);
+        const std::string longText(3000, 'W');
+        TAlarmForm* f = popups.ShowAlarm(longText, 2);
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(f->frameGeometry().right() <= desk.right());
+        QVERIFY(desk.contains(f->bClose->mapToGlobal(f->bClose->rect().center())));
+        QVERIFY(f->Message->text().endsWith(QChar(0x2026)));
+        QCOMPARE(f->Message->toolTip(), QString::fromStdString(longText));
+        QCOMPARE(f->windowTitle(), QString::fromStdString(longText));
+        QVERIFY(popups.ShowAlarm("W", 1)->Message->toolTip().isEmpty());
+    }
+
     void closeButtonAcknowledgesAndReleasesThePopup() {
         FakeHost host;
         AlarmPopups popups(host);
