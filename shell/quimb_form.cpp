@@ -182,12 +182,18 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
         diary_.TodayMonth = std::uint16_t(ReadSettingInteger("Month", 99));
         ReadPlacement();
     }
-    // The first tick as soon as the event loop runs, so the status bar is filled when the
-    // window first shows rather than a second later.
-    QTimer::singleShot(0, this, [this] {
-        if (Second.isActive())
-            SecondTimer();
-    });
+    // The date and time are shown from the start; the rest of the minute's work (alarms,
+    // the change of month and their files) waits for the first tick, off the start-up path.
+    ShowDateAndTime(clock_->Now());
+}
+
+void TQuimbForm::ShowDateAndTime(TDateTime now) {
+    const QDateTime moment = ToQDateTime(now);
+    const QLocale locale = QLocale::system();
+    const QString today = locale.toString(moment.date(), QStringLiteral("ddd, d MMM yyyy"));
+    TodayText = ToCp1250(today);
+    StatusPanels[0]->setText(today);
+    StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
 }
 
 void TQuimbForm::ReadPlacement() {
@@ -367,12 +373,7 @@ void TQuimbForm::SecondTimer() {
     if (diary_.ClockMinute == lastMinute)
         return;
 
-    const QDateTime moment = ToQDateTime(now);
-    const QLocale locale = QLocale::system();
-    const QString today = locale.toString(moment.date(), QStringLiteral("ddd, d MMM yyyy"));
-    TodayText = ToCp1250(today);
-    StatusPanels[0]->setText(today);
-    StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
+    ShowDateAndTime(now);
     const DateParts date = DecodeDate(now);
     diary_.TodayYear = std::uint16_t(date.year);
     diary_.TodayMonth = std::uint16_t(date.month);

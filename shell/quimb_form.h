@@ -106,6 +106,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void SecondTimer();
     void UpdateTrayIcon(bool visible);
     void ShowOverdue();
+    // Status panels 0 and 1 and TodayText for the moment given.
+    void ShowDateAndTime(TDateTime now);
     void ShowAlarm(const std::string& text, int row);
     void ShowPageHelp();
     void ShowHelp(int context);
