@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Idle cost of quimb95: CPU time over a minute with the window shown, then a minute
+# hidden in the tray (a real tray: trayer), read from /proc; its resident memory; and a
+# check that it started no helper processes. For scale, the same minute of a bare Qt
+# window whose timer fires every second and does nothing (bench/bare_window.cpp): what
+# waking once a second costs on this machine before any work of ours. Runs under its
+# own Xvfb. Build first (Release: quimb95, bare_window, e2e_x_close), then:
+#   bash bench/idle_cost.sh build-release [seconds]
+set -euo pipefail
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+if [ -z "${IDLE_UNDER_XVFB:-}" ]; then
+    IDLE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+build=$(cd "${1:-build}" && pwd)
+seconds=${2:-60}
+quimb="$build/quimb95"
+close="$build/e2e_x_close"
+[ -x "$quimb" ] || { echo "build quimb95 in $build first" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/work" "$tmp/config" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
+pids+=("$!")
+for _ in $(seq 1 100); do xdotool search --class trayer >/dev/null 2>&1 && break; sleep 0.05; done
+
+(cd "$tmp/work" && exec "$quimb" >"$tmp/log" 2>&1) &
+pid=$!
+pids+=("$pid")
+bare="$build/bare_window"
+main=""
+for _ in $(seq 1 200); do
+    main=$(xdotool search --onlyvisible --maxdepth 1 --name '^Quimb95$' 2>/dev/null | head -n 1) && [ -n "$main" ] && break
+    sleep 0.05
+done
+[ -n "$main" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 3  # let start-up settle
+
+ticks=$(getconf CLK_TCK)
+# CPU time of all the process's threads: user + system from stat (in clock ticks) and the
+# scheduler's own nanosecond account.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+
+measure() {
+    local label=$1 t0 n0 t1 n1
+    t0=$(cpu_ticks)
+    n0=$(cpu_ns)
+    sleep "$seconds"
+    t1=$(cpu_ticks)
+    n1=$(cpu_ns)
+    printf '%-8s %3d s: %8.2f ms CPU (schedstat), %5d ms (stat), RSS %6.1f MiB\n' "$label" "$seconds" \
+        "$(calc "($n1 - $n0) / 1000000")" "$(((t1 - t0) * 1000 / ticks))" \
+        "$(calc "$(rss_kb) / 1024")"
+}
+
+echo "quimb95 idle cost (target: at most 10 ms CPU a minute)"
+measure shown
+if [ -x "$close" ]; then
+    "$close" "$main"
+    sleep 1
+    measure hidden
+else
+    echo "hidden: skipped (build e2e_x_close to close the window)"
+fi
+children=$( (pgrep -P "$pid" || true) | wc -l)
+threads=$(ls /proc/"$pid"/task | wc -l)
+echo "helper processes: $children, threads: $threads"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+
+if [ -x "$bare" ]; then
+    BARE_WINDOW_TICK=1 "$bare" >/dev/null 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    sleep 3
+    echo "for scale: a bare Qt window with an empty one-second timer"
+    measure bare
+fi
