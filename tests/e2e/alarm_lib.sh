@@ -39,3 +39,24 @@ tray_pictures_over() {
 
 # Visible top-level windows of the program whose title matches the regular expression.
 popups_named() { xdotool search --all --onlyvisible --maxdepth 1 --pid "$QUIMB_PID" --name "$1" 2>/dev/null; }
+
+# Whether a visible top-level window of the program carries exactly this title as the
+# program reports it (menus are found this way; a title search misses them).
+program_window_titled() {
+    local w
+    for w in $(xdotool search --onlyvisible --maxdepth 1 --pid "$QUIMB_PID" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+
+# The program's icon inside the tray: its one window that is not a top-level window
+# (pop-ups are top-level windows of the program as well).
+tray_icon() {
+    local top w
+    top=" $(xdotool search --maxdepth 1 --pid "$QUIMB_PID" 2>/dev/null | tr '\n' ' ') "
+    for w in $(xdotool search --onlyvisible --pid "$QUIMB_PID" 2>/dev/null); do
+        case $top in *" $w "*) ;; *) echo "$w"; return 0 ;; esac
+    done
+    return 1
+}

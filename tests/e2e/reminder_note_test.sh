@@ -7,15 +7,16 @@ tray_start
 
 E2E_FAKETIME="2025-03-05 14:05:10" quimb_start
 main=$(wait_window Quimb95)
-e2e_wait_until 5 tray_icon_window || e2e_fail "no tray icon"
-icon=$(tray_icon_window)
+e2e_wait_until 5 tray_icon || e2e_fail "no tray icon"
+icon=$(tray_icon)
 close_window "$main"
 wait_window_gone Quimb95
 
 # The menu's first item, then (the acknowledge item being disabled) the reminder item.
 ask_for_note() {
     xdotool mousemove --window "$icon" 8 8 click 3
-    sleep 0.3
+    # With the main window hidden, the one window titled so is the menu.
+    e2e_wait_until 5 program_window_titled Quimb95 || e2e_fail "the tray menu did not open"
     xdotool key Down Down Return
     local box
     box=$(wait_window "Make a Stick-On Reminder Note" 5)
