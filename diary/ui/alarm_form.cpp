@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "controls/simple_calendar.h"
 #include "diary/ui/calendar_images.h"
 #include "diary/ui/time_entry.h"
 #include "settings/settings_store.h"
@@ -29,39 +30,6 @@ constexpr int kTimeWidth = 65;
 constexpr int kStackGap = 4;
 constexpr int kStackWrap = 600;
 constexpr int kPictureSize = 16;
-
-// A 32-bit colour as the settings hold it: 0x00BBGGRR, or with the top bit set the
-// system colour of that number, which here means the matching colour of the palette.
-QColor ColourOf(std::uint32_t value) {
-    if ((value & 0x80000000u) == 0) {
-        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-    }
-    const QPalette palette = QApplication::palette();
-    switch (value & 0xFF) {
-        case 5:
-            return palette.color(QPalette::Base);
-        case 8:
-            return palette.color(QPalette::Text);
-        case 9:
-            return palette.color(QPalette::WindowText);
-        case 13:
-            return palette.color(QPalette::Highlight);
-        case 14:
-            return palette.color(QPalette::HighlightedText);
-        case 15:
-            return palette.color(QPalette::Button);
-        case 18:
-            return palette.color(QPalette::ButtonText);
-        case 20:
-            return palette.color(QPalette::Light);
-        case 23:
-            return palette.color(QPalette::ToolTipText);
-        case 24:
-            return palette.color(QPalette::ToolTipBase);
-        default:
-            return palette.color(QPalette::Window);
-    }
-}
 
 // Pictures are drawn at twice their size so they stay sharp on dense screens.
 template <typename Draw>
@@ -262,8 +230,10 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
     const AlarmClock clock = host_.AlarmClockNow();
     form->Image->setPixmap(CalendarImagePixmap(ciRingingAlarm, form->devicePixelRatioF()));
     QPalette timePalette = form->Time->palette();
+    // The setting is a TColor: 0x00BBGGRR, or a system colour.
     timePalette.setColor(QPalette::WindowText,
-                         ColourOf(std::uint32_t(ReadSettingInteger("ColourOverdue", 0x0000FF))));
+                         TSimpleCalendar::ToQColor(
+                             TColor(ReadSettingInteger("ColourOverdue", 0x0000FF)), timePalette));
     form->Time->setPalette(timePalette);
     form->Time->setText(
         QString::fromLatin1(TimeText(std::uint16_t(clock.hour * 100 + clock.minute))));

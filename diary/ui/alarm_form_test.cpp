@@ -118,6 +118,10 @@ class AlarmFormTest : public QObject {
         AlarmPopups popups(host);
         QCOMPARE(popups.ShowAlarm("x", 1)->Time->palette().color(QPalette::WindowText),
                  QColor(0, 128, 255));
+        // A system colour (top bit set, stored as a negative number): the window text.
+        WriteSettingInteger("ColourOverdue", std::int32_t(0x80000008u));
+        QCOMPARE(popups.ShowAlarm("y", 1)->Time->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Text));
     }
 
     void messageShowsAsTypedAndWidensTheStrip() {
