@@ -237,7 +237,8 @@ void TQuimbForm::LoadAllData() {
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
-    // Notes: ReloadNotes. Calculator: CalcClear. Both join here with their folders.
+    notes_.ReloadNotes();
+    calc_.CalcClear();
 }
 
 void TQuimbForm::ReloadShownDay() {
@@ -257,13 +258,14 @@ void TQuimbForm::SaveAllData() {
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
     diary_.SaveDiary();
-    // Notes: StorePage of the selected category, then SaveNotes, join here with their folder.
+    // The notes page stores its shown page into its category here once it exists.
+    notes_.SaveNotes();
     unsavedRollover_ = false;
 }
 
 void TQuimbForm::FreeAllData() {
     diary_.FreeDiary();
-    // Notes: FreeNotes joins here with its folder.
+    notes_.FreeNotes();
 }
 
 // ---- Shown and hidden ---------------------------------------------------------------

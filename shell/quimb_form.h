@@ -15,8 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "calculator/calculator.h"
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
+#include "notes/notes.h"
 #include "shell/clock.h"
 
 class QAction;
@@ -82,6 +84,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     int NotesTreeWidth = 129;
 
     Diary& diary() { return diary_; }
+    Notes& notes() { return notes_; }
+    Calculator& calculator() { return calc_; }
     Clock& clock() { return *clock_; }
     QSystemTrayIcon* TrayIcon() const { return tray_; }
     // The picture last drawn visible: the day page's "DANAS" button shows it.
@@ -158,6 +162,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void RememberFocus(QWidget* now);
 
     Diary diary_;
+    Notes notes_;
+    Calculator calc_;
     std::unique_ptr<Clock> clock_;
     QSystemTrayIcon* tray_ = nullptr;
     QIcon todayPicture_;
