@@ -110,6 +110,7 @@ class DayPageWiringTest : public QObject {
 
     void ClipboardKeysActOnce() {
         auto form = Make(At(2025, 3, 12, 10, 0));
+        form->SecondTimer();  // until the first tick "today" holds the month last rolled over
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
