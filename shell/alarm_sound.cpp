@@ -1,14 +1,10 @@
 #include "shell/alarm_sound.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
 #include <cstdint>
-#include <memory>
 
 #include "settings/settings_store.h"
 #include "text/cp1250.h"
@@ -26,11 +22,18 @@ QString LocalName(const std::string& path) {
     return FromCp1250(path);
 }
 
-// Kept for the life of the program once the first alarm has sounded: loading the sound
-// back end is not something the start-up should pay for.
-QSoundEffect& Effect() {
-    static QSoundEffect* effect = new QSoundEffect(QCoreApplication::instance());
-    return *effect;
+using PlayWave = int (*)(const char* utf8Path, int boundMs);
+
+// The player module beside the program (shell/sound), loaded at the first alarm.
+PlayWave Player() {
+    static PlayWave play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/quimb95_sound"));
+        auto f = reinterpret_cast<PlayWave>(module.resolve("quimb_play_wave"));
+        if (!f)
+            qWarning("No alarm sound: %s", qUtf8Printable(module.errorString()));
+        return f;
+    }();
+    return play;
 }
 
 }  // namespace
@@ -82,40 +85,12 @@ bool PlayWaveAndWait(const std::string& path) {
     const std::optional<int> length = WaveDurationMs(path);
     if (!length)
         return false;
-    QSoundEffect& effect = Effect();
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    // Loading takes a moment; an effect that never starts (no device) ends the wait at
-    // the same bound as one that plays.
-    bound.start(*length + 1000);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bool started = false;
-    const auto onStatus = [&] {
-        if (effect.status() == QSoundEffect::Error)
-            loop.quit();
-        if (effect.status() == QSoundEffect::Ready && !started) {
-            started = true;
-            effect.play();
-        }
-    };
-    const auto onPlaying = [&] {
-        if (!effect.isPlaying() && started)
-            loop.quit();
-    };
-    const auto c1 = QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, onStatus);
-    const auto c2 = QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, onPlaying);
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(LocalName(path)).absoluteFilePath());
-    if (effect.source() != url) {
-        effect.setSource(url);
-    }
-    onStatus();
-    if (effect.status() != QSoundEffect::Error)
-        loop.exec();
-    QObject::disconnect(c1);
-    QObject::disconnect(c2);
-    effect.stop();
-    return started;
+    const PlayWave play = Player();
+    if (!play)
+        return false;
+    // Loading the sound takes a moment: the wait may run a second past its length.
+    const QByteArray file = QFileInfo(LocalName(path)).absoluteFilePath().toUtf8();
+    return play(file.constData(), *length + 1000) != 0;
 }
 
 void PlayAlarmSound() {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdint>
@@ -74,6 +75,11 @@ class AlarmSoundTest : public QObject {
         QCOMPARE(AlarmSoundFile(""), std::string("Quimb95.wav"));
         QCOMPARE(AlarmSoundFile(dir_.filePath("gone.wav").toStdString()),
                  std::string("Quimb95.wav"));
+    }
+
+    void ThePlayerModuleSitsBesideTheProgram() {
+        QLibrary module(QCoreApplication::applicationDirPath() + "/quimb95_sound");
+        QVERIFY2(module.resolve("quimb_play_wave"), qPrintable(module.errorString()));
     }
 
     void PlayingNeverOutlastsTheSound() {
