@@ -72,9 +72,11 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     BuildStatusBar();
     BuildTrayMenu();
     Alarms = new AlarmPopups(*this, this);
+    // One shot at a time, re-armed after each tick: see NextTickDelay.
+    Second.setSingleShot(true);
     Second.setInterval(1000);
     Second.setTimerType(Qt::PreciseTimer);
-    connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimer);
+    connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimeout);
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
@@ -362,6 +364,34 @@ void TQuimbForm::FormActivate() {
 }
 
 // ---- The clock ------------------------------------------------------------------------
+
+// Nothing the clock drives changes between whole seconds, and without a blinking icon
+// nothing changes between minutes but the minute's work itself. Waking once a second
+// regardless costs an idle program more than all its real work (the wake-up itself is a few
+// hundred microseconds on a desktop), so the timer sleeps to the next whole second only
+// while an alarm waits, and otherwise to the next fifth second. The minute's work still runs
+// within a second of the minute turning, and a wake-up late by a suspend is late by at most
+// those few seconds.
+static_assert(60 % TQuimbForm::kIdleTickSeconds == 0, "every minute's start must be a wake-up");
+
+int TQuimbForm::NextTickDelay() const {
+    const TimeParts t = DecodeTime(clock_->Now());
+    const int step = AlarmPending ? 1 : kIdleTickSeconds;
+    const int intoStep = (t.second % step) * 1000 + t.msec;
+    constexpr int kPastTheSecond = 2;  // land just after the boundary, never just before it
+    return step * 1000 - intoStep + kPastTheSecond;
+}
+
+void TQuimbForm::SecondTimeout() {
+    struct Rearm {
+        TQuimbForm* form;
+        ~Rearm() {
+            if (!form->exited_)
+                form->Second.start(form->NextTickDelay());
+        }
+    } rearm{this};
+    SecondTimer();
+}
 
 void TQuimbForm::SecondTimer() {
     const std::uint16_t lastMinute = diary_.ClockMinute;

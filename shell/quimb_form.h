@@ -108,6 +108,11 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
 
     // ---- Timer, tray and keys ------------------------------------------------
     void SecondTimer();
+    // Milliseconds from the clock's present to the next wake-up of `Second`: just past the
+    // next whole second while the tray icon blinks, else past the next multiple of
+    // kIdleTickSeconds (which divides a minute, so every minute's start is met).
+    int NextTickDelay() const;
+    static constexpr int kIdleTickSeconds = 5;
     void UpdateTrayIcon(bool visible);
     void ShowOverdue();
     // Status panels 0 and 1 and TodayText for the moment given.
@@ -148,6 +153,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The timer's handler: the tick, then the next wake-up, even when the tick throws.
+    void SecondTimeout();
     void FormCreate(const QStringList& arguments);
     void FormActivate();
     bool FormKeyDown(QKeyEvent* event);

@@ -160,6 +160,28 @@ class QuimbFormTest : public QObject {
         QVERIFY(form->Second.isActive());
     }
 
+    void WakesAtWholeSecondsOnlyWhileBlinking_data() {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("msec");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("idle, on a minute") << 0 << 0 << false << 5002;
+        QTest::newRow("idle, mid step") << 3 << 500 << false << 1502;
+        QTest::newRow("idle, just before the minute") << 59 << 999 << false << 3;
+        QTest::newRow("blinking, mid second") << 3 << 500 << true << 502;
+        QTest::newRow("blinking, on a second") << 58 << 0 << true << 1002;
+    }
+    void WakesAtWholeSecondsOnlyWhileBlinking() {
+        QFETCH(int, second);
+        QFETCH(int, msec);
+        QFETCH(bool, pending);
+        QFETCH(int, delay);
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        clock_->now = At(2025, 3, 7, 10, 0, second) + msec / 86400000.0;
+        form->AlarmPending = pending;
+        QCOMPARE(form->NextTickDelay(), delay);
+    }
+
     void AlarmsOfTheMinuteFireOnceCountingRowsAsTheDayPageDoes() {
         // 7 March: a blank row, an alarm, a done entry and a second alarm at 09:30.
         WriteDiary(
