@@ -112,7 +112,7 @@ tray_start() {
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
         --transparent false >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    e2e_wait_until 5 xdotool search --class trayer || e2e_fail "trayer did not start"
+    e2e_wait_until 15 xdotool search --class trayer || e2e_fail "trayer did not start"
 }
 
 # The program's icon window inside the tray.
