@@ -584,37 +584,26 @@ void TDayPage::mDPasteClick() {
     CalendarGrid->Repaint();
 }
 
-void TDayPage::mDRepeatWeeklyClick() {
+void TDayPage::RepeatEntry(RepeatDates dates) {
     CalendarGrid->EndEditing();
     const int row = CalendarGrid->Row();
     if (row < 1 || !DayInWindow())
         return;
     const auto inWindow = [this](int y, int m) { return diary_.InDiaryWindow(y, m); };
-    AddCopies(diary_, *diary_.GetEntry(row),
-              WeeklyRepeatDates(DecodeDate(Calendar->Date()), inWindow));
+    AddCopies(diary_, *diary_.GetEntry(row), dates(DecodeDate(Calendar->Date()), inWindow));
     RepaintCalendar();
+}
+
+void TDayPage::mDRepeatWeeklyClick() {
+    RepeatEntry(WeeklyRepeatDates);
 }
 
 void TDayPage::mDRepeatMonthlyByDateClick() {
-    CalendarGrid->EndEditing();
-    const int row = CalendarGrid->Row();
-    if (row < 1 || !DayInWindow())
-        return;
-    const auto inWindow = [this](int y, int m) { return diary_.InDiaryWindow(y, m); };
-    AddCopies(diary_, *diary_.GetEntry(row),
-              MonthlyByDateRepeatDates(DecodeDate(Calendar->Date()), inWindow));
-    RepaintCalendar();
+    RepeatEntry(MonthlyByDateRepeatDates);
 }
 
 void TDayPage::mDRepeatMonthlyByDayClick() {
-    CalendarGrid->EndEditing();
-    const int row = CalendarGrid->Row();
-    if (row < 1 || !DayInWindow())
-        return;
-    const auto inWindow = [this](int y, int m) { return diary_.InDiaryWindow(y, m); };
-    AddCopies(diary_, *diary_.GetEntry(row),
-              MonthlyByDayRepeatDates(DecodeDate(Calendar->Date()), inWindow));
-    RepaintCalendar();
+    RepeatEntry(MonthlyByDayRepeatDates);
 }
 
 void TDayPage::mDClearAlikeClick() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "diary/ui/event_ops.h"
 #include "text/date_time.h"
 
 class QAction;
@@ -125,6 +126,9 @@ class TDayPage : public QWidget {
     void mDRepeatWeeklyClick();
     void mDRepeatMonthlyByDateClick();
     void mDRepeatMonthlyByDayClick();
+    // The common steps of the three repeats: copies of the current row on the dates given.
+    using RepeatDates = std::vector<DateParts> (*)(DateParts, const WindowTest&);
+    void RepeatEntry(RepeatDates dates);
     void mDClearAlikeClick();
 
   signals:
