@@ -15,31 +15,10 @@
 #include "diary/ui/day_page.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
+#include "shell/testing/shell_fixtures.h"
 
 using namespace quimb;
-
-namespace {
-
-class FixedClock : public Clock {
-  public:
-    TDateTime now = 0;
-    TDateTime Now() const override { return now; }
-};
-
-TDateTime At(int y, int mo, int d, int h, int mi, int s = 0) {
-    return EncodeDate(y, mo, d) + EncodeTime(h, mi, s);
-}
-
-void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
-    std::ofstream out("DIARY.DAT", std::ios::binary);
-    for (int s = 0; s < SlotCount; ++s) {
-        if (auto it = bySlot.find(s); it != bySlot.end())
-            for (const std::string& line : it->second) out << line << "\r\n";
-        out << "\xFF\r\n";
-    }
-}
-
-}  // namespace
+using namespace quimb::testing;
 
 class AlarmWiringTest : public QObject {
     Q_OBJECT

@@ -14,36 +14,10 @@
 #include "diary/ui/event_ops.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
+#include "shell/testing/shell_fixtures.h"
 
 using namespace quimb;
-
-namespace {
-
-class FixedClock : public Clock {
-  public:
-    TDateTime now = 0;
-    TDateTime Now() const override { return now; }
-};
-
-TDateTime At(int y, int mo, int d, int h, int mi) {
-    return EncodeDate(y, mo, d) + EncodeTime(h, mi);
-}
-
-void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
-    std::ofstream out("DIARY.DAT", std::ios::binary);
-    for (int s = 0; s < SlotCount; ++s) {
-        if (auto it = bySlot.find(s); it != bySlot.end())
-            for (const std::string& line : it->second) out << line << "\r\n";
-        out << "\xFF\r\n";
-    }
-}
-
-std::string FileText(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+using namespace quimb::testing;
 
 class DayPageWiringTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "shell/quimb_form.h"
+#include "shell/testing/shell_fixtures.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,33 +23,9 @@
 #include "controls/nice_label.h"
 
 using namespace quimb;
+using namespace quimb::testing;
 
 namespace {
-
-class FakeClock : public Clock {
-  public:
-    TDateTime now = 0;
-    TDateTime Now() const override { return now; }
-};
-
-TDateTime At(int y, int mo, int d, int h, int mi, int s) {
-    return EncodeDate(y, mo, d) + EncodeTime(h, mi, s);
-}
-
-// A DIARY.DAT whose slots hold the given lines (each slot's lines, then its marker).
-void WriteDiary(const std::map<int, std::vector<std::string>>& bySlot) {
-    std::ofstream out("DIARY.DAT", std::ios::binary);
-    for (int s = 0; s < SlotCount; ++s) {
-        if (auto it = bySlot.find(s); it != bySlot.end())
-            for (const std::string& line : it->second) out << line << "\r\n";
-        out << "\xFF\r\n";
-    }
-}
-
-std::string FileText(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 QString BoxText(QWidget* box) {
     if (auto* b = qobject_cast<TMessageBoxForm*>(box))
@@ -86,10 +63,10 @@ class QuimbFormTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
-    FakeClock* clock_ = nullptr;
+    FixedClock* clock_ = nullptr;
 
     std::unique_ptr<TQuimbForm> Make(TDateTime now, const QStringList& args = {"-NOTRAY"}) {
-        auto clock = std::make_unique<FakeClock>();
+        auto clock = std::make_unique<FixedClock>();
         clock->now = now;
         clock_ = clock.get();
         return std::make_unique<TQuimbForm>(args, std::move(clock));
