@@ -11,24 +11,12 @@
 #include <vector>
 
 #include "diary/diary.h"
+#include "diary/testing/chains.h"
 
 namespace quimb {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct E {
-    std::uint8_t Locked = 0, EventType = 0;
-    std::uint16_t Time = 0;
-    std::string Text;
-    bool operator==(const E&) const = default;
-};
-
-std::vector<E> Chain(const TEvents* e) {
-    std::vector<E> out;
-    for (; e; e = e->Next.get()) out.push_back({e->Locked, e->EventType, e->Time, e->Text});
-    return out;
-}
 
 std::string Markers(int n) {
     std::string s;

@@ -4,16 +4,10 @@
 #include <vector>
 
 #include "diary/diary.h"
+#include "diary/testing/chains.h"
 
 namespace quimb {
 namespace {
-
-struct E {
-    std::uint8_t Locked = 0, EventType = 0;
-    std::uint16_t Time = 0;
-    std::string Text;
-    bool operator==(const E&) const = default;
-};
 
 void PutDay(Diary& d, int slot, const std::vector<E>& es) {
     std::unique_ptr<TEvents>* link = &d.DiarySlots[slot];
@@ -25,12 +19,6 @@ void PutDay(Diary& d, int slot, const std::vector<E>& es) {
         (*link)->Text = e.Text;
         link = &(*link)->Next;
     }
-}
-
-std::vector<E> Chain(const TEvents* e) {
-    std::vector<E> out;
-    for (; e; e = e->Next.get()) out.push_back({e->Locked, e->EventType, e->Time, e->Text});
-    return out;
 }
 
 TEST(DiaryModel, SlotIndexCoversTheRing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diary/diary.h"
+#include "diary/testing/chains.h"
 #include "diary/month_names.h"
 #include "diary/old_entries.h"
 
@@ -17,19 +18,6 @@ namespace quimb {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct E {
-    std::uint8_t Locked = 0, EventType = 0;
-    std::uint16_t Time = 0;
-    std::string Text;
-    bool operator==(const E&) const = default;
-};
-
-std::vector<E> Chain(const TEvents* e) {
-    std::vector<E> out;
-    for (; e; e = e->Next.get()) out.push_back({e->Locked, e->EventType, e->Time, e->Text});
-    return out;
-}
 
 void Add(Diary& d, int month, int day, const E& e) {
     std::unique_ptr<TEvents>* link = &d.DiarySlots[SlotIndex(month, day)];
