@@ -20,28 +20,16 @@
 using namespace quimb;
 using namespace quimb::testing;
 
-class AlarmWiringTest : public QObject {
+class AlarmWiringTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedClock* clock_ = nullptr;
+  public:
+    AlarmWiringTest() : FormTest({}) {}
 
-    std::unique_ptr<TQuimbForm> Make(TDateTime now) {
-        auto clock = std::make_unique<FixedClock>();
-        clock->now = now;
-        clock_ = clock.get();
-        return std::make_unique<TQuimbForm>(QStringList{}, std::move(clock));
-    }
-    void Tick(TQuimbForm& form, TDateTime now) {
-        clock_->now = now;
-        form.SecondTimer();
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        QVERIFY(EnterEmptyFolder());
         // 12 March: a note, then two alarms at 09:30 in rows 2 and 3.
         WriteDiary({{SlotIndex(3, 12), {"001800Dinner", "010930Dentist", "010930Call Ana"}}});
     }

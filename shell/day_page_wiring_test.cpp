@@ -19,24 +19,16 @@
 using namespace quimb;
 using namespace quimb::testing;
 
-class DayPageWiringTest : public QObject {
+class DayPageWiringTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedClock* clock_ = nullptr;
+  public:
+    DayPageWiringTest() : FormTest({"-NOTRAY"}) {}
 
-    std::unique_ptr<TQuimbForm> Make(TDateTime now) {
-        auto clock = std::make_unique<FixedClock>();
-        clock->now = now;
-        clock_ = clock.get();
-        return std::make_unique<TQuimbForm>(QStringList{"-NOTRAY"}, std::move(clock));
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        QVERIFY(EnterEmptyFolder());
         // 12 March: an untimed alarm and one at 09:30 (both overdue at 10:00), a note.
         WriteDiary({{SlotIndex(3, 12), {"010000Pay bills", "010930Dentist", "001800Dinner"}}});
     }

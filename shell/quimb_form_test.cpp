@@ -59,28 +59,16 @@ QStringList Popups(TQuimbForm& form) {
 
 }  // namespace
 
-class QuimbFormTest : public QObject {
+class QuimbFormTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedClock* clock_ = nullptr;
+  public:
+    QuimbFormTest() : FormTest({"-NOTRAY"}) {}
 
-    std::unique_ptr<TQuimbForm> Make(TDateTime now, const QStringList& args = {"-NOTRAY"}) {
-        auto clock = std::make_unique<FixedClock>();
-        clock->now = now;
-        clock_ = clock.get();
-        return std::make_unique<TQuimbForm>(args, std::move(clock));
-    }
-    void Tick(TQuimbForm& form, TDateTime now) {
-        clock_->now = now;
-        form.SecondTimer();
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        QVERIFY(EnterEmptyFolder());
     }
 
     void StartUpBuildsTheWindowAsDesigned() {

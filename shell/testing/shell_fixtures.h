@@ -2,14 +2,20 @@
 // written into the working directory.
 #pragma once
 
+#include <QDir>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "diary/diary.h"
 #include "shell/clock.h"
+#include "shell/quimb_form.h"
 #include "text/date_time.h"
 
 namespace quimb::testing {
@@ -38,5 +44,36 @@ inline std::string FileText(const char* name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+// Base of the main window's test classes: each test runs in an empty folder of its own
+// with fresh settings, and makes windows on a clock it sets.
+class FormTest : public QObject {
+  protected:
+    explicit FormTest(QStringList args) : args_(std::move(args)) {}
+
+    // Called from each test's init().
+    bool EnterEmptyFolder() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        return dir_->isValid() && QDir::setCurrent(dir_->path());
+    }
+    std::unique_ptr<TQuimbForm> Make(TDateTime now) { return Make(now, args_); }
+    std::unique_ptr<TQuimbForm> Make(TDateTime now, const QStringList& args) {
+        auto clock = std::make_unique<FixedClock>();
+        clock->now = now;
+        clock_ = clock.get();
+        return std::make_unique<TQuimbForm>(args, std::move(clock));
+    }
+    void Tick(TQuimbForm& form, TDateTime now) {
+        clock_->now = now;
+        form.SecondTimer();
+    }
+
+    FixedClock* clock_ = nullptr;
+
+  private:
+    QStringList args_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
 
 }  // namespace quimb::testing
