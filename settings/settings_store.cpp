@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include <sys/stat.h>
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -28,6 +30,26 @@ std::unique_ptr<QSettings> NewAccessor() {
 
 QString KeyOf(const std::string& name) {
     return QStringLiteral("All/") + FromCp1250(name);
+}
+
+// What tells one version of the settings file from the next: a save replaces the file (a
+// new inode) or at least rewrites it.
+struct FileState {
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_size,
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 template <typename F>
@@ -66,9 +88,16 @@ std::string ReadSettingString(const std::string& name) {
 
 void WriteSettingString(const std::string& name, const std::string& text) {
     WithAccessor([&](QSettings& s) {
+        const FileState before = StateOf(s.fileName());
         s.setValue(KeyOf(name), FromCp1250(text));
         s.sync();
-        if (s.status() != QSettings::NoError)
+        // QSettings keeps only its first error. A damaged file gives a format error when it
+        // is read, and that error then stands for every later write of the accessor, good
+        // or bad: behind it, the file itself tells whether the save went through.
+        bool stored = s.status() == QSettings::NoError;
+        if (s.status() == QSettings::FormatError)
+            stored = StateOf(s.fileName()) != before;
+        if (!stored)
             throw std::runtime_error("Failed to set data for '" + name + "'");
     });
 }

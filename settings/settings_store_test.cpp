@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,12 @@ class SettingsStore : public ::testing::Test {
         QFile f(IniPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
+    }
+    static QByteArray Junk() {
+        QByteArray junk;
+        std::srand(11);
+        for (int i = 0; i < 4096; ++i) junk.append(char(std::rand() & 0xFF));
+        return junk;
     }
     QByteArray ReadIni() {
         QFile f(IniPath());
@@ -136,6 +144,55 @@ TEST_F(SettingsStore, ARefusedWriteThrowsWithTheValueNameAndReadsStillWork) {
         EXPECT_STREQ(e.what(), "Failed to set data for 'WinTop'");
     }
     EXPECT_THROW(WriteSettingString("AlarmSound", "x.wav"), std::runtime_error);
+}
+
+TEST_F(SettingsStore, ACorruptFileIsNoWriteFailure) {
+    // Random bytes (a broken disk block, a half-written file): reading finds a format
+    // error, yet the write goes through and must not be reported as failed.
+    WriteIni(Junk());
+    {
+        SettingsBatch batch;
+        EXPECT_EQ(ReadSettingInteger("WinLeft", 7), 7);
+        EXPECT_NO_THROW(WriteSettingInteger("Month", 5));
+        EXPECT_NO_THROW(WriteSettingInteger("WinLeft", 12));
+    }
+    SettingsBatch batch;
+    EXPECT_EQ(ReadSettingInteger("Month", 99), 5);
+    EXPECT_EQ(ReadSettingInteger("WinLeft", 7), 12);
+}
+
+TEST_F(SettingsStore, ACorruptFileThatCannotBeWrittenStillFails) {
+    // The format error from reading must not hide a real write failure behind it. The
+    // folder is made read-only; root writes there all the same, so the check runs in a
+    // child that drops to an ordinary user when needed.
+    WriteIni(Junk());
+    const QString folder = Home().path() + "/Pellatine Labs";
+    const auto all = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                     QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Home().path(), all));
+    ASSERT_TRUE(QFile::setPermissions(folder, all));
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadOther));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        int result = 3;
+        try {
+            SettingsBatch batch;
+            result = ReadSettingInteger("Month", 99) == 99 ? 4 : 5;
+            WriteSettingInteger("Month", 5);
+        } catch (const std::runtime_error&) {
+            result = result == 4 ? 0 : result;
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    QFile::setPermissions(folder, all | QFile::WriteOwner);
+    QFile::setPermissions(Home().path(), all | QFile::WriteOwner);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "4: the refused write was reported as stored";
 }
 
 TEST_F(SettingsStore, CloseSettingsRunsWhenABatchThrows) {
