@@ -130,23 +130,31 @@ class NotesReader {
             return;
         }
 
-        // A rise of more than one level is read as one; a level that is not a
-        // digit reads as 0 and places the record like a top-level one.
-        const int fileLevel = line.size() > 1 ? DigitValue(line[1]) : 0;
-        level_ = std::clamp(fileLevel, 1, level_ + 1);
+        // A level that is not a digit reads as 0 and places the record like a top-level
+        // one. Levels compare with the file levels of the path, not with the depths the
+        // tree reached: a rise of more than one is read as one, so after 1, 3 a second 3
+        // is a sibling and a 2 goes back beside the first 3.
+        const int fileLevel = std::max(line.size() > 1 ? DigitValue(line[1]) : 0, 1);
         if (!root_) {
             root_ = std::make_unique<Category>();
             current_ = root_.get();
         } else {
-            // There is one root: further top-level categories, which the writer
-            // never makes, are kept as its last children, their subtrees with them.
-            if (level_ == 1)
-                furtherTopLevel_ = true;
-            const int depth = std::min(level_ + (furtherTopLevel_ ? 1 : 0), kMaxCategoryLevel);
-            path_.resize(std::size_t(depth - 1));
+            // Back up to the nearest category of a lower file level; the root stays.
+            while (path_.size() > 1 && fileLevels_.back() >= fileLevel) {
+                path_.pop_back();
+                fileLevels_.pop_back();
+            }
+            // There is one root: further top-level categories, which the writer never
+            // makes, are kept as its last children, their subtrees with them. Nothing
+            // goes deeper than the format holds: the ninth level takes siblings instead.
+            if (path_.size() >= std::size_t(kMaxCategoryLevel)) {
+                path_.resize(kMaxCategoryLevel - 1);
+                fileLevels_.resize(kMaxCategoryLevel - 1);
+            }
             current_ = Notes::NewChild(*path_.back(), {});
         }
         path_.push_back(current_);
+        fileLevels_.push_back(fileLevel);
 
         current_->name_ = line.size() > kNameOffset ? std::string(line.substr(kNameOffset)) : "";
         current_->Page = NewPage();
@@ -162,10 +170,9 @@ class NotesReader {
 
     std::unique_ptr<Category> root_;
     std::vector<Category*> path_;  // path_[d - 1]: the last category placed at depth d
+    std::vector<int> fileLevels_;  // the level its record gave in the file
     std::vector<std::string> beforeFirstRecord_;
     Category* current_ = nullptr;
-    int level_ = 0;
-    bool furtherTopLevel_ = false;
     std::string partial_;   // a line cut by the end of a piece
     bool afterCr_ = false;  // the last piece ended with a CR
     bool ended_ = false;

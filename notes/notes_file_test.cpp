@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "notes/notes.h"
 
@@ -214,6 +215,42 @@ TEST_F(NotesFileTest, ARiseOfMoreThanOneLevelIsReadAsOne) {
     EXPECT_EQ(names, "1A 2D 3E ");
     EXPECT_EQ(notes.RootCategory()->Child(0)->Name(), "B");
     EXPECT_EQ(notes.RootCategory()->Child(0)->Child(0)->Name(), "C");
+}
+
+// The level of the record before is the file's, not the depth the tree reached: after a
+// jump from 1 to 3, a second 3 is a sibling, and a 2 goes back beside the first 3.
+TEST_F(NotesFileTest, LevelsAfterAJumpCompareWithTheFileLevelBefore) {
+    struct Case {
+        std::vector<int> levels;
+        const char* shape;  // each category's depth, depth-first
+    };
+    const Case cases[] = {
+        {{1, 3, 3}, "1 2 2"},           {{1, 3, 3, 4}, "1 2 2 3"},      {{1, 3, 2, 3}, "1 2 2 3"},
+        {{1, 4, 2, 3, 3}, "1 2 2 3 3"}, {{1, 5, 7, 6, 7}, "1 2 3 3 4"},
+    };
+    for (const Case& c : cases) {
+        std::string file, levels;
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            file += Record(c.levels[i], '0', std::string(1, char('A' + i)));
+            levels += std::to_string(c.levels[i]) + " ";
+        }
+        WriteFile(file);
+        notes.LoadNotes();
+        std::string shape;
+        const auto walk = [&](const auto& self, const Category& cat) -> void {
+            shape += (shape.empty() ? "" : " ") + std::to_string(cat.Level());
+            for (int i = 0; i < cat.ChildCount(); ++i) self(self, *cat.Child(i));
+        };
+        walk(walk, *notes.RootCategory());
+        EXPECT_EQ(shape, c.shape) << "file levels " << levels;
+    }
+    // 1, 3, 3: one category with two children, and the save writes that tree back.
+    WriteFile(Record(1, '0', "A") + Record(3, '0', "B") + Record(3, '0', "C"));
+    notes.LoadNotes();
+    ASSERT_EQ(notes.RootCategory()->ChildCount(), 2);
+    EXPECT_EQ(notes.RootCategory()->Child(1)->Name(), "C");
+    ASSERT_TRUE(notes.SaveNotes());
+    EXPECT_EQ(ReadFile(), Record(1, '0', "A") + Record(2, '0', "B") + Record(2, '0', "C"));
 }
 
 // What the writer never made, but a file may hold: kept whole, in one root.
