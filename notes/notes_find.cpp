@@ -57,12 +57,13 @@ std::optional<NotesHit> FindInNotes(const Notes& notes, std::string_view text) {
     return std::nullopt;
 }
 
-void FindHistory::Searched(const std::string& text, bool chosenFromList) {
+bool FindHistory::Searched(const std::string& text, bool chosenFromList) {
     if (text.empty() || chosenFromList || (!entries_.empty() && entries_.front() == text))
-        return;
+        return false;
     if (entries_.size() == kMaxEntries)
         entries_.pop_back();
     entries_.insert(entries_.begin(), text);
+    return true;
 }
 
 }  // namespace quimb

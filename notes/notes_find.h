@@ -31,8 +31,8 @@ class FindHistory {
   public:
     static constexpr std::size_t kMaxEntries = 20;
     // A text typed (not chosen from the list) goes on top unless it is already the
-    // first entry; a text further down the list is added again.
-    void Searched(const std::string& text, bool chosenFromList);
+    // first entry; a text further down the list is added again. True when added.
+    bool Searched(const std::string& text, bool chosenFromList);
     const std::vector<std::string>& Entries() const { return entries_; }
 
   private:

@@ -1,0 +1,145 @@
+#include "notes/ui/find_form.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "controls/message_box.h"
+#include "settings/user_settings.h"
+#include "text/cp1250.h"
+
+namespace quimb {
+
+TFindForm::TFindForm(Diary& diary, Notes& notes, FindHost& host, QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      FindTarget(new QComboBox(this)),
+      FindNext(new QPushButton(QStringLiteral("JOS DALJE"), this)),
+      FindClose(new QPushButton(QStringLiteral("ZATVORI"), this)),
+      diary_(diary),
+      notes_(notes),
+      host_(host) {
+    setObjectName(QStringLiteral("TFindForm"));
+    setWindowTitle(QStringLiteral("TRAZI?"));
+    setModal(false);
+    FindTarget->setObjectName(QStringLiteral("FindTarget"));
+    FindTarget->setEditable(true);
+    FindTarget->setInsertPolicy(QComboBox::NoInsert);  // the history has rules of its own
+    FindTarget->setMaxCount(int(FindHistory::kMaxEntries));
+    FindTarget->setGeometry(0, 4, 225, 22);
+    FindNext->setObjectName(QStringLiteral("FindNext"));
+    FindNext->setGeometry(0, 28, 57, 21);
+    FindNext->setDefault(true);
+    FindNext->setAutoDefault(true);
+    FindClose->setObjectName(QStringLiteral("FindClose"));
+    FindClose->setGeometry(168, 28, 57, 21);
+    FindClose->setAutoDefault(false);
+    setFixedSize(227, 51);
+    setFocusProxy(FindTarget);
+
+    connect(FindNext, &QPushButton::clicked, this, &TFindForm::FindNextClick);
+    connect(FindClose, &QPushButton::clicked, this, &TFindForm::FindCloseClick);
+    connect(FindTarget, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { chosenIndex_ = index; });
+}
+
+void TFindForm::ShowFindWindow() {
+    QPoint at = QCursor::pos();
+    if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = frameSize().isValid() ? frameSize() : this->size();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    }
+    move(at);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFindForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FindTarget->setFocus(Qt::OtherFocusReason);
+    FindTarget->lineEdit()->selectAll();
+}
+
+void TFindForm::reject() {
+    FindCloseClick();
+}
+
+void TFindForm::FindCloseClick() {
+    hide();
+    switch (host_.ActiveFindPage()) {
+        case FindPage::Diary:
+            host_.FocusDayGrid();
+            break;
+        case FindPage::Notes:
+            host_.NotesFocus();
+            break;
+        case FindPage::Other:
+            break;
+    }
+}
+
+void TFindForm::FindNextClick() {
+    // Characters the 8-bit texts cannot hold become "?", as when they are typed.
+    const std::string text = ToCp1250(FindTarget->currentText());
+    if (text.empty())
+        return;
+    // A text chosen from the list leaves the list, and the choice, as they are.
+    const bool chosen =
+        chosenIndex_ >= 0 && FindTarget->currentText() == FindTarget->itemText(chosenIndex_);
+    if (history_.Searched(text, chosen))
+        RefillHistory();
+
+    bool found = true;
+    switch (host_.ActiveFindPage()) {
+        case FindPage::Diary:
+            found = SearchDiary(text);
+            break;
+        case FindPage::Notes:
+            found = SearchNotes(text);
+            break;
+        case FindPage::Other:
+            return;
+    }
+    if (!found)
+        ShowError("\\b" + text + " \\b NOT Found");
+}
+
+bool TFindForm::SearchDiary(const std::string& text) {
+    const TDateTime selected = host_.PrepareDiarySearch();
+    const std::optional<DiaryHit> hit = FindInDiary(diary_, selected, text);
+    if (hit)
+        host_.ShowDiaryHit(*hit);
+    return hit.has_value();
+}
+
+bool TFindForm::SearchNotes(const std::string& text) {
+    host_.PrepareNotesSearch();
+    const std::optional<NotesHit> hit = FindInNotes(notes_, text);
+    if (!hit)
+        return false;
+    notes_.PendingCaret = hit->Caret;
+    host_.ShowNotesHit(*hit->Node, hit->ByName);
+    return true;
+}
+
+void TFindForm::RefillHistory() {
+    const QString typed = FindTarget->currentText();
+    const QSignalBlocker quiet(FindTarget);
+    FindTarget->clear();
+    for (const std::string& entry : history_.Entries()) FindTarget->addItem(FromCp1250(entry));
+    FindTarget->setCurrentIndex(-1);
+    FindTarget->setEditText(typed);
+    chosenIndex_ = -1;
+}
+
+void TFindForm::ApplySettings(const UserSettings& settings) {
+    FindTarget->setFont(SettingsFont(settings));
+}
+
+}  // namespace quimb
