@@ -1,6 +1,8 @@
 #include "diary/ui/event_ops.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "text/text_helpers.h"
 
@@ -154,16 +156,29 @@ void AddCopies(Diary& diary, const TEvents& entry, const std::vector<DateParts>&
 
 void ClearAlike(Diary& diary, TDateTime selected, std::uint16_t time, std::string text) {
     diary.StoreDay(diary.DisplayedSlot);
+    // One scan finds the days that hold the entry; each is then cleared and compacted
+    // once, so a day full of copies costs a walk, not a walk per copy.
+    std::array<bool, SlotCount> hit{};
     diary.ScanStart(selected);
     while (diary.ScanNext()) {
-        TEvents* e = diary.ScanEntry;
-        if (e->Time == time && e->Text == text) {
-            e->Text.clear();
-            diary.CompactDay(diary.ScanSlot);
-            // Visit the same day again from its first entry: compaction moved them.
-            diary.ScanDay = std::uint16_t(diary.ScanDay - 1);
-            diary.ScanEntry = nullptr;
+        const TEvents* e = diary.ScanEntry;
+        if (e->Time == time && e->Text == text)
+            hit[diary.ScanSlot] = true;
+    }
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (!hit[std::size_t(slot)])
+            continue;
+        // Compacting a day trims its texts, so once a day holds the entry, copies that
+        // differ from it only by trailing blanks go too.
+        for (TEvents* e = diary.DiarySlots[std::size_t(slot)].get(); e; e = e->Next.get()) {
+            if (e->Time != time)
+                continue;
+            const auto end = e->Text.find_last_not_of(' ');
+            const std::string_view trimmed(e->Text.data(), end == std::string::npos ? 0 : end + 1);
+            if (e->Text == text || trimmed == text)
+                e->Text.clear();
         }
+        diary.CompactDay(slot);
     }
     const DateParts d = DecodeDate(selected);
     diary.LoadDay(d.month, d.day);

@@ -241,9 +241,11 @@ class EventOpsTest : public QObject {
             Add(d, 3, day, 930, "Gym");
             Add(d, 3, day, 1200, "Lunch");
         }
-        Add(d, 3, 17, 930, "Gym");   // twice on one day
-        Add(d, 3, 24, 930, "gym");   // differs in case
-        Add(d, 3, 24, 1000, "Gym");  // differs in time
+        Add(d, 3, 17, 930, "Gym");    // twice on one day
+        Add(d, 3, 17, 930, "Gym  ");  // goes with them: compacting the day trims it
+        Add(d, 4, 7, 930, "Gym ");    // alone on its day: never trimmed, never equal
+        Add(d, 3, 24, 930, "gym");    // differs in case
+        Add(d, 3, 24, 1000, "Gym");   // differs in time
         Add(d, 5, 5, 930, "Gym");
         // Show 10 March on the day page, as the page does.
         d.DisplayedSlot = std::uint16_t(SlotIndex(3, 10));
@@ -254,6 +256,7 @@ class EventOpsTest : public QObject {
         QCOMPARE(SlotEntries(d, 3, 10), QStringList({"1200 Lunch"}));
         QCOMPARE(SlotEntries(d, 3, 17), QStringList({"1200 Lunch"}));
         QCOMPARE(SlotEntries(d, 3, 24), QStringList({"930 gym", "1000 Gym", "1200 Lunch"}));
+        QCOMPARE(SlotEntries(d, 4, 7), QStringList({"930 Gym "}));
         QVERIFY(!d.DiarySlots[SlotIndex(5, 5)]);
         // The shown day is the slot's list again.
         QCOMPARE(d.DayList(), d.DiarySlots[SlotIndex(3, 10)].get());
