@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -26,6 +25,7 @@
 #include "shell/tray_picture.h"
 #include "shell/user_messages.h"
 #include "text/cp1250.h"
+#include "text/date_locale.h"
 
 namespace quimb {
 
@@ -191,10 +191,11 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
 
 void TQuimbForm::ShowDateAndTime(TDateTime now) {
     const QDateTime moment = ToQDateTime(now);
-    const QLocale locale = QLocale::system();
-    const QString today = locale.toString(moment.date(), QStringLiteral("ddd, d MMM yyyy"));
-    TodayText = ToCp1250(today);
-    StatusPanels[0]->setText(today);
+    const QLocale locale = DateLocale(DateTextUse::Screen);
+    const QString pattern = QStringLiteral("ddd, d MMM yyyy");
+    // The notes page pastes TodayText into a page: names the file can hold.
+    TodayText = ToCp1250(DateLocale(DateTextUse::DataFile).toString(moment.date(), pattern));
+    StatusPanels[0]->setText(locale.toString(moment.date(), pattern));
     StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
 }
 

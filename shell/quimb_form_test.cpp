@@ -18,6 +18,7 @@
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
+#include "text/date_locale.h"
 
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
@@ -65,11 +66,8 @@ class QuimbFormTest : public FormTest {
   public:
     QuimbFormTest() : FormTest({"-NOTRAY"}) {}
 
-
   private slots:
-    void init() {
-        QVERIFY(EnterEmptyFolder());
-    }
+    void init() { QVERIFY(EnterEmptyFolder()); }
 
     void StartUpBuildsTheWindowAsDesigned() {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
@@ -161,7 +159,8 @@ class QuimbFormTest : public FormTest {
         QVERIFY(form->AlarmPending);
         QVERIFY(form->mAcknowledgeAlarm->isEnabled());
         QCOMPARE(form->StatusPanels[1]->text(), QString("09:30"));
-        const QString today = QLocale::system().toString(QDate(2025, 3, 7), "ddd, d MMM yyyy");
+        const QString today =
+            DateLocale(DateTextUse::Screen).toString(QDate(2025, 3, 7), "ddd, d MMM yyyy");
         QCOMPARE(form->StatusPanels[0]->text(), today);
         QCOMPARE(form->TodaySlot, SlotIndex(3, 7));
         // The rest of the minute and the next minute fire nothing more.
@@ -172,6 +171,34 @@ class QuimbFormTest : public FormTest {
         form->AcknowledgeAlarm();
         QVERIFY(!form->AlarmPending);
         QVERIFY(!form->mAcknowledgeAlarm->isEnabled());
+    }
+
+    // The date is shown in the user's names; the text the notes page pastes into a page
+    // takes English names when the user's cannot be held in the 8-bit files.
+    void DateNamesFollowTheLocaleAndFitTheFiles_data() {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("todayText");
+        QTest::newRow("Serbian Latin")
+            << QByteArray("sr_RS.UTF-8@latin") << QString("pet, 7 mar 2025")
+            << QByteArray("pet, 7 mar 2025");
+        QTest::newRow("Serbian Cyrillic") << QByteArray("sr_RS.UTF-8") << QString("пет, 7 мар 2025")
+                                          << QByteArray("Fri, 7 Mar 2025");
+        QTest::newRow("Czech") << QByteArray("cs_CZ.UTF-8") << QString("pá, 7 bře 2025")
+                               << QByteArray(
+                                      "p\xE1, 7 b\xF8"
+                                      "e 2025");
+    }
+    void DateNamesFollowTheLocaleAndFitTheFiles() {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, todayText);
+        const QByteArray all = qgetenv("LC_ALL");
+        qputenv("LC_ALL", lang);
+        auto form = Make(At(2025, 3, 7, 9, 30, 0));
+        qputenv("LC_ALL", all);
+        QCOMPARE(form->StatusPanels[0]->text(), shown);
+        QCOMPARE(QByteArray::fromStdString(form->TodayText), todayText);
     }
 
     void AnUntimedAlarmPopsUpAtMidnightWithoutWaiting() {

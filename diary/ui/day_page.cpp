@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QSplitter>
@@ -22,6 +21,7 @@
 #include "diary/ui/event_ops.h"
 #include "diary/ui/time_entry.h"
 #include "text/cp1250.h"
+#include "text/date_locale.h"
 
 namespace quimb {
 
@@ -414,8 +414,9 @@ void TDayPage::CalendarGridDrawCell(QPainter& p, int col, int row, const QRect& 
                 break;
             default: {
                 const DateParts d = DecodeDate(Calendar->Date());
-                const QString text = QLocale::system().toString(QDate(d.year, d.month, d.day),
-                                                                QStringLiteral("ddd, d MMM yyyy"));
+                const QString text =
+                    DateLocale(DateTextUse::Screen)
+                        .toString(QDate(d.year, d.month, d.day), QStringLiteral("ddd, d MMM yyyy"));
                 const bool today = DateOf(diary_.ClockNow) == DateOf(Calendar->Date());
                 drawText(text, true, today);
                 break;
