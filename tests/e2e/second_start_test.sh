@@ -8,6 +8,9 @@ main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
 e2e_wait_until 5 test -f DIARY.DAT || e2e_fail "hiding did not write DIARY.DAT"
+# The first tick (within five seconds of the start) does the change of month and records
+# it: wait for it, so that only the second start could change anything from here on.
+e2e_wait_until 10 test -f "$SETTINGS" || e2e_fail "the first tick did not record the month"
 before=$(files_state)
 
 start=$(date +%s%N)
