@@ -26,7 +26,6 @@ class AlarmWiringTest : public FormTest {
   public:
     AlarmWiringTest() : FormTest({}) {}
 
-
   private slots:
     void init() {
         QVERIFY(EnterEmptyFolder());
@@ -60,11 +59,39 @@ class AlarmWiringTest : public FormTest {
         QCOMPARE(form->PageControl->currentWidget(), form->CalendarPage);
         QCOMPARE(form->DayPage->Calendar->Date(), EncodeDate(2025, 3, 12));
         QCOMPARE(int(form->diary().DisplayedSlot), SlotIndex(3, 12));
-        QCOMPARE(form->DayPage->CalendarGrid->Row(), 3);
+        // Leaving the day sorted it (Dentist, Call Ana, Dinner): the entry is on row 2 now.
+        QCOMPARE(form->DayPage->CalendarGrid->Row(), 2);
+        QCOMPARE(form->diary().GetEntry(2)->Text, std::string("Call Ana"));
         QCOMPARE(form->DayPage->CalendarGrid->Col(), 1);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), form->DayPage->CalendarGrid);
         QVERIFY(popups[1]->isVisible());
+    }
+
+    void GotoFindsTheEntryAfterItsDayWasCompacted() {
+        // Today as typed: out of order, with a blank row; the 10:03 alarm stands on row 3.
+        WriteDiary(
+            {{SlotIndex(3, 12), {"002000Dinner", "000000", "011003Call Ana  ", "001200Lunch"}}});
+        auto form = Make(At(2025, 3, 12, 10, 3, 0));
+        form->show();
+        Tick(*form, At(2025, 3, 12, 10, 3, 0));
+        QList<TAlarmForm*> popups = form->Alarms->OpenPopups();
+        QCOMPARE(popups.size(), 1);
+        QCOMPARE(popups[0]->AlarmRow, 3);
+
+        // Hiding compacts the day: Call Ana, Lunch, Dinner. Row 3 is Dinner now.
+        form->HideToTray();
+        QTest::mouseClick(popups[0]->bGotoEvent, Qt::LeftButton);
+        TDayPage* page = form->DayPage;
+        QCOMPARE(page->CalendarGrid->Row(), 1);
+        QCOMPARE(form->diary().GetEntry(page->CalendarGrid->Row())->Text, std::string("Call Ana"));
+
+        // Going there again after the entry was emptied and its day compacted once more:
+        // the entry is gone, and the row it had when it fired is selected.
+        form->diary().GetEntry(1)->Text.clear();
+        form->HideToTray();
+        QTest::mouseClick(popups[0]->bGotoEvent, Qt::LeftButton);
+        QCOMPARE(page->CalendarGrid->Row(), 3);
     }
 
     void CloseButtonAndTrayItemAcknowledge() {

@@ -310,11 +310,11 @@ void TQuimbForm::AcknowledgeAlarm() {
     mAcknowledgeAlarm->setEnabled(false);
 }
 
-void TQuimbForm::GotoEvent(int row, TDateTime date) {
+void TQuimbForm::GotoEvent(int row, TDateTime date, const EntryKey& entry) {
     RestoreFromTray();
     // The page first: the grid can take the focus only once it is on the shown page.
     PageControl->setCurrentWidget(CalendarPage);
-    DayPage->ShowEvent(row, date);
+    DayPage->ShowEvent(row, date, entry);
 }
 
 AlarmClock TQuimbForm::AlarmClockNow() const {
@@ -416,21 +416,23 @@ void TQuimbForm::SecondTimer() {
         diary_.StoreDay(diary_.DisplayedSlot);
 
     // The alarms of this minute; positions count every entry, blank ones too, so p is the
-    // entry's row on the day page.
+    // entry's row on the day page. The day may be compacted before go-to, so each pop-up
+    // also keeps what finds its entry again.
     struct Due {
         std::string text;
         int row;
         std::uint16_t time;
+        EntryKey entry;
     };
     std::vector<Due> due;
     const std::uint16_t minute = std::uint16_t(diary_.ClockHour * 100 + diary_.ClockMinute);
     int p = 1;
-    for (const TEvents* e = diary_.DiarySlots[std::size_t(TodaySlot)].get(); e;
-         e = e->Next.get(), ++p)
+    const TEvents* today = diary_.DiarySlots[std::size_t(TodaySlot)].get();
+    for (const TEvents* e = today; e; e = e->Next.get(), ++p)
         if (e->EventType == etAlarm && e->Time == minute)
-            due.push_back({e->Text, p, e->Time});
+            due.push_back({e->Text, p, e->Time, KeyOfEntry(today, p)});
     for (const Due& d : due) {
-        ShowAlarm(d.text, d.row);
+        ShowAlarm(d.text, d.row, d.entry);
         if (d.time > 0) {
             AlarmPending = true;
             mAcknowledgeAlarm->setEnabled(true);
@@ -470,8 +472,8 @@ void TQuimbForm::ShowOverdue() {
     trayTipDirty_ = true;
 }
 
-void TQuimbForm::ShowAlarm(const std::string& text, int row) {
-    Alarms->ShowAlarm(text, row);
+void TQuimbForm::ShowAlarm(const std::string& text, int row, const EntryKey& entry) {
+    Alarms->ShowAlarm(text, row, entry);
 }
 
 void TQuimbForm::UpdateTrayIcon(bool visible) {

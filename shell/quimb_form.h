@@ -101,7 +101,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void AcknowledgeAlarm() override;
     // Brings the window back on that day with the entry's row selected (alarm pop-ups,
     // the schedule window).
-    void GotoEvent(int row, TDateTime date) override;
+    // The entry is found by its key where the day still holds it, else row serves.
+    void GotoEvent(int row, TDateTime date, const EntryKey& entry = {}) override;
     AlarmClock AlarmClockNow() const override;
     void ExitClick();
     bool Exited() const { return exited_; }
@@ -117,7 +118,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void ShowOverdue();
     // Status panels 0 and 1 and TodayText for the moment given.
     void ShowDateAndTime(TDateTime now);
-    void ShowAlarm(const std::string& text, int row);
+    void ShowAlarm(const std::string& text, int row, const EntryKey& entry = {});
     void ShowPageHelp();
     void ShowHelp(int context);
     void NextPage(int step);

@@ -98,6 +98,9 @@ TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows hints only over the active window, which the strip never is: without this
+    // the buttons' hints and a cut-short message's whole text could never be read.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
@@ -170,7 +173,7 @@ void TAlarmForm::bCloseClick() {
 
 void TAlarmForm::bGotoEventClick() {
     host_.AcknowledgeAlarm();
-    host_.GotoEvent(AlarmRow, AlarmDate);
+    host_.GotoEvent(AlarmRow, AlarmDate, AlarmEntry);
 }
 
 void TAlarmForm::mousePressEvent(QMouseEvent* event) {
@@ -222,7 +225,7 @@ QList<TAlarmForm*> AlarmPopups::OpenPopups() const {
     return open;
 }
 
-TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
+TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const EntryKey& entry) {
     popups_.removeIf([](const QPointer<TAlarmForm>& p) { return p.isNull(); });
     auto* form = new TAlarmForm(host_);
     popups_.append(form);
@@ -244,6 +247,7 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row) {
     form->setWindowTitle(text);
     form->AlarmDate = clock.now;
     form->AlarmRow = row;
+    form->AlarmEntry = entry;
     form->bGotoEvent->setVisible(row > 0);
     // A text wider than the screen would push the close button out of reach: it is cut
     // short there, and shown whole in the hint.

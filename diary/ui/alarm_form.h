@@ -11,6 +11,7 @@
 #include <QString>
 #include <string>
 
+#include "diary/entry_key.h"
 #include "text/date_time.h"
 
 class QLabel;
@@ -31,8 +32,9 @@ struct AlarmClock {
 class AlarmHost {
   public:
     virtual void AcknowledgeAlarm() = 0;
-    // Brings the main window back on the day of date with the given row selected.
-    virtual void GotoEvent(int row, TDateTime date) = 0;
+    // Brings the main window back on the day of date with the entry selected: the one the
+    // key names where the day still holds it, else the given row.
+    virtual void GotoEvent(int row, TDateTime date, const EntryKey& entry) = 0;
     virtual AlarmClock AlarmClockNow() const = 0;
 
   protected:
@@ -59,6 +61,8 @@ class TAlarmForm : public QFrame {
     TDateTime AlarmDate = 0;
     // The entry's position in its day, 0 for a reminder note.
     int AlarmRow = 0;
+    // The entry itself: its row changes when its day is compacted before go-to.
+    EntryKey AlarmEntry;
 
     void bCloseClick();
     void bGotoEventClick();
@@ -86,8 +90,9 @@ class AlarmPopups : public QObject {
     explicit AlarmPopups(AlarmHost& host, QObject* parent = nullptr);
     ~AlarmPopups() override;
 
-    // message: Windows-1250 bytes. row: the entry's position in today's list, 0 for a note.
-    TAlarmForm* ShowAlarm(const std::string& message, int row);
+    // message: Windows-1250 bytes. row: the entry's position in today's list, 0 for a note;
+    // entry: what finds the entry again for go-to.
+    TAlarmForm* ShowAlarm(const std::string& message, int row, const EntryKey& entry = {});
     // Asks for the text of a reminder note; cancel or an empty text shows nothing.
     void MenuReminderClick(QWidget* dialogParent);
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <string>
@@ -24,9 +25,13 @@ namespace {
 struct FakeHost : AlarmHost {
     int acknowledged = 0;
     std::vector<std::pair<int, TDateTime>> gotos;
+    std::vector<EntryKey> gotoKeys;
     AlarmClock clock{9, 30, 45721.3958333};
     void AcknowledgeAlarm() override { ++acknowledged; }
-    void GotoEvent(int row, TDateTime date) override { gotos.emplace_back(row, date); }
+    void GotoEvent(int row, TDateTime date, const EntryKey& entry) override {
+        gotos.emplace_back(row, date);
+        gotoKeys.push_back(entry);
+    }
     AlarmClock AlarmClockNow() const override { return clock; }
 };
 
@@ -167,13 +172,15 @@ class AlarmFormTest : public QObject {
         FakeHost host;
         host.clock = {9, 30, 45721.3958333};
         AlarmPopups popups(host);
-        QPointer<TAlarmForm> f = popups.ShowAlarm("Meeting", 7);
+        const EntryKey meeting{930, "Meeting", 1};
+        QPointer<TAlarmForm> f = popups.ShowAlarm("Meeting", 7, meeting);
         host.clock = {10, 15, 45722.5};  // the day has been left since
         QTest::mouseClick(f->bGotoEvent, Qt::LeftButton);
         QCOMPARE(host.acknowledged, 1);
         QCOMPARE(host.gotos.size(), size_t(1));
         QCOMPARE(host.gotos[0].first, 7);
         QCOMPARE(host.gotos[0].second, 45721.3958333);
+        QVERIFY(host.gotoKeys[0] == meeting);
         DeleteClosed();
         QVERIFY(!f.isNull());
         QVERIFY(f->isVisible());
@@ -209,6 +216,33 @@ class AlarmFormTest : public QObject {
         QTest::mouseClick(f->bGotoEvent, Qt::LeftButton);
         QCOMPARE(host.gotos.size(), size_t(1));
         QVERIFY(!f->bGotoEvent->hasFocus());
+    }
+
+    void hintsShowOverTheStripThoughItIsNeverActive() {
+        FakeHost host;
+        AlarmPopups popups(host);
+        TAlarmForm* f = popups.ShowAlarm(std::string(300, 'W'), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // The user works in another window while the strip is up.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(!f->isActiveWindow());
+
+        const std::pair<QWidget*, QString> hints[] = {
+            {f->bGotoEvent, QStringLiteral("SKOK NA ZAPIS U DNEVNIKU")},
+            {f->bClose, QStringLiteral("OBRISATI PORUKU")},
+            {f->Message, QString(300, QLatin1Char('W'))},  // cut short, whole in the hint
+        };
+        for (const auto& [part, hint] : hints) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QTest::mouseMove(part, QPoint(5, 5));
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+        }
+        QToolTip::hideText();
     }
 
     void dragAnywhereMovesTheStrip() {

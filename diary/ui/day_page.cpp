@@ -307,9 +307,11 @@ void TDayPage::PlaceMonthButtons() {
     NextMonthButton->raise();
 }
 
-void TDayPage::ShowEvent(int row, TDateTime date) {
+void TDayPage::ShowEvent(int row, TDateTime date, const EntryKey& entry) {
     Calendar->SetDate(DateOf(date));
     RefreshDay();
+    if (const int now = RowOfEntry(diary_.DayList(), entry); now > 0)
+        row = now;
     CalendarGrid->SelectCell(1, std::clamp(row, 1, GridRowCount - 1));
     CalendarGrid->setFocus();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "diary/entry_key.h"
 #include "diary/ui/event_ops.h"
 #include "text/date_time.h"
 
@@ -83,8 +84,10 @@ class TDayPage : public QWidget {
     // Ctrl+X (24), Ctrl+C (3), Ctrl+V (22) given as characters; true when handled.
     bool FormKeyPress(int character);
     // The day page's part of going to an alarm's entry: the date in the calendar, its
-    // day on the grid, row `row` column 1 selected and the grid focused.
-    void ShowEvent(int row, TDateTime date);
+    // day on the grid, the entry's row and column 1 selected and the grid focused. The
+    // entry is found by its key, since showing the day compacts it; `row` serves when the
+    // entry is gone (or no key is given).
+    void ShowEvent(int row, TDateTime date, const EntryKey& entry = {});
     // Selects today in the calendar (after the diary was loaded again).
     void SelectToday();
     // Ends in-place editing in the grid, keeping what was typed.
