@@ -367,12 +367,10 @@ void TQuimbForm::FormActivate() {
 // ---- The clock ------------------------------------------------------------------------
 
 // Nothing the clock drives changes between whole seconds, and without a blinking icon
-// nothing changes between minutes but the minute's work itself. Waking once a second
-// regardless costs an idle program more than all its real work (the wake-up itself is a few
-// hundred microseconds on a desktop), so the timer sleeps to the next whole second only
-// while an alarm waits, and otherwise to the next fifth second. The minute's work still runs
-// within a second of the minute turning, and a wake-up late by a suspend is late by at most
-// those few seconds.
+// nothing changes between minutes but the minute's work itself. An idle program in the tray
+// should cost nothing, and every wake-up costs a few hundred microseconds, so the timer
+// sleeps to the next whole second only while an alarm waits, and otherwise to the turn of
+// the next minute, where the minute's work runs.
 static_assert(60 % TQuimbForm::kIdleTickSeconds == 0, "every minute's start must be a wake-up");
 
 int TQuimbForm::NextTickDelay() const {

@@ -113,7 +113,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     // next whole second while the tray icon blinks, else past the next multiple of
     // kIdleTickSeconds (which divides a minute, so every minute's start is met).
     int NextTickDelay() const;
-    static constexpr int kIdleTickSeconds = 5;
+    static constexpr int kIdleTickSeconds = 60;
     void UpdateTrayIcon(bool visible);
     void ShowOverdue();
     // Status panels 0 and 1 and TodayText for the moment given.

@@ -128,8 +128,8 @@ class QuimbFormTest : public FormTest {
         QTest::addColumn<int>("msec");
         QTest::addColumn<bool>("pending");
         QTest::addColumn<int>("delay");
-        QTest::newRow("idle, on a minute") << 0 << 0 << false << 5002;
-        QTest::newRow("idle, mid step") << 3 << 500 << false << 1502;
+        QTest::newRow("idle, on a minute") << 0 << 0 << false << 60002;
+        QTest::newRow("idle, mid minute") << 3 << 500 << false << 56502;
         QTest::newRow("idle, just before the minute") << 59 << 999 << false << 3;
         QTest::newRow("blinking, mid second") << 3 << 500 << true << 502;
         QTest::newRow("blinking, on a second") << 58 << 0 << true << 1002;

@@ -25,6 +25,8 @@ cmp NOTES.DAT expected.dat || e2e_fail "hiding changed NOTES.DAT: $(od -c NOTES.
 kill -TERM "$QUIMB_PID"
 quimb_wait_exit 10
 cmp NOTES.DAT expected.dat || e2e_fail "exit changed NOTES.DAT"
-[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|expected\.dat)$')" ] ||
+# DiaryOld.txt comes with the first change of month (a new user's first minute), when
+# the first tick is reached before the exit.
+[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|DiaryOld\.txt|expected\.dat)$')" ] ||
     e2e_fail "stray files left: $(ls -A)"
 echo PASS
