@@ -86,7 +86,7 @@ void BM_SaveDiary(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDiary)->Unit(benchmark::kMillisecond);
 
-// The bytes of the file without the disk: what SaveDiary does before QSaveFile.
+// The bytes of the file without the disk: what SaveDiary does before writing them.
 void BM_WriteDiaryBytes(benchmark::State& state) {
     Diary d;
     Loaded(d);

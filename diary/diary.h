@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "text/date_time.h"
+#include "text/guarded_file.h"
 
 namespace quimb {
 
@@ -112,13 +113,16 @@ class Diary {
     void FreeChain(std::unique_ptr<TEvents>& link);
 
     // ---- DIARY.DAT --------------------------------------------------------
-    // Reads DIARY.DAT into the ring (emptied first). A missing or unreadable file
-    // gives an empty diary; nothing is reported.
+    // Reads DIARY.DAT into the ring (emptied first). A missing file gives an empty
+    // diary; one that could not be read whole gives what was read, and FileGuard
+    // says so (it is then never replaced).
     void LoadDiary();
     // Writes the whole ring to DIARY.DAT. The file is replaced atomically: on any
-    // failure the previous file stays whole and no temporary file is left. Silent;
-    // the result only says whether the file was replaced.
-    bool SaveDiary();
+    // failure the previous file stays whole and no temporary file is left; the outcome
+    // says what became of the data (see GuardedFile).
+    SaveOutcome SaveDiary();
+    // The rules that keep DIARY.DAT safe between loads and saves.
+    GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
     // Selecting today in the calendar is the day page's part.
     void ReloadDiary(TDateTime today);

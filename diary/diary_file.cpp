@@ -1,72 +1,13 @@
 // DIARY.DAT: 384 groups of entry lines, each group closed by a line holding the
 // byte 0xFF; lines end in CR LF; no header, no escaping.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
 #include "diary/diary.h"
+#include "text/line_scanner.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
-
-namespace {
-
-// Reads the whole file in one go. Returns 0 or an errno value; on a read error
-// in the middle, what was read stays in bytes.
-int ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno ? errno : EIO;
-    int result = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        result = EISDIR;
-    } else {
-        if (st.st_size > 0)
-            bytes.reserve(std::size_t(st.st_size) + 1);
-        char chunk[65536];
-        for (;;) {
-            // Straight into the string's spare room when the size is known.
-            const std::size_t room = bytes.capacity() - bytes.size();
-            if (room > sizeof chunk) {
-                const std::size_t old = bytes.size();
-                bytes.resize(bytes.capacity());
-                const ssize_t n = ::read(fd, bytes.data() + old, room);
-                bytes.resize(old + (n > 0 ? std::size_t(n) : 0));
-                if (n == 0)
-                    break;
-                if (n < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    result = errno;
-                    break;
-                }
-                continue;
-            }
-            const ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n == 0)
-                break;
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                result = errno;
-                break;
-            }
-            bytes.append(chunk, std::size_t(n));
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
-}  // namespace
 
 bool Diary::CheckIo() {
     if (ioResult_ != 0)
@@ -90,19 +31,10 @@ void Diary::ReadDiaryBytes(std::string_view bytes) {
 
     int slot = 0;
     std::unique_ptr<TEvents>* insert = &DiarySlots[0];
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        // A line ends at CR; the LF after it is passed over.
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
-        const char* lineEnd = cr ? cr : end;
-        const std::string_view line(p, std::size_t(lineEnd - p));
-        p = lineEnd;
-        if (p < end)
-            ++p;
-        if (p < end && *p == '\n')
-            ++p;
-
+    LineScanner lines(bytes);
+    std::string_view line;
+    bool ended = false;
+    while (lines.Next(line, ended)) {
         if (line.empty())
             continue;
         if (std::uint8_t(line[0]) == MarkerByte) {
@@ -161,8 +93,10 @@ std::string Diary::WriteDiaryBytes() const {
 void Diary::LoadDiary() {
     TakeIo();
     std::string bytes;
-    ioResult_ = ReadWholeFile(DiaryFilePath(), bytes);
+    const FileError error = FileGuard.LoadWhole(DiaryFilePath(), bytes);
+    ioResult_ = error.code;
     // A failure to open gives an empty diary; one in the middle keeps what was read.
+    // Either way FileGuard keeps the file from being replaced by what we have.
     if (CheckIo() && bytes.empty())
         FreeDiary();
     else
@@ -170,24 +104,14 @@ void Diary::LoadDiary() {
     TakeIo();
 }
 
-bool Diary::SaveDiary() {
+SaveOutcome Diary::SaveDiary() {
     TakeIo();
     const std::string bytes = WriteDiaryBytes();
-    // A new file beside the old one, renamed over it only when all of it is on disk:
-    // a failed write leaves the previous DIARY.DAT whole. Never write in place.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(DiaryFilePath().string())));
-    file.setDirectWriteFallback(false);
-    bool saved = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        if (file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()))
-            saved = file.commit();
-        else
-            file.cancelWriting();
-    }
-    if (!saved)
-        ioResult_ = EIO;
+    const SaveOutcome outcome =
+        FileGuard.Save(DiaryFilePath(), [&bytes](SafeFileWriter& file) { file.Write(bytes); });
+    ioResult_ = outcome.error.code;
     TakeIo();
-    return saved;
+    return outcome;
 }
 
 void Diary::ReloadDiary(TDateTime today) {

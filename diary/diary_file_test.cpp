@@ -125,11 +125,16 @@ TEST_F(DiaryFile, ReadingRulesForOddLines) {
          {{0, 0, 0, "a"}, {0, 0, 0, "b"}},
          {{0, 0, 0, "c"}},
          "000000a\r\n000000b\r\n\xFF\r\n000000c\r\n\xFF\r\n"},
-        {"a lone LF belongs to the line",
-         "000000a\n000000b\r\n",
-         {{0, 0, 0, "a\n000000b"}},
-         {},
-         "000000a\n000000b\r\n\xFF\r\n\xFF\r\n"},
+        {"a lone LF ends a line",
+         "000000a\n000000b\n\xFF\n000000c\n\xFF\n",
+         {{0, 0, 0, "a"}, {0, 0, 0, "b"}},
+         {{0, 0, 0, "c"}},
+         "000000a\r\n000000b\r\n\xFF\r\n000000c\r\n\xFF\r\n"},
+        {"CR LF, CR and LF mixed",
+         "000000a\r\n000000b\r\xFF\n\n000000c\r\r\n\xFF\r",
+         {{0, 0, 0, "a"}, {0, 0, 0, "b"}},
+         {{0, 0, 0, "c"}},
+         "000000a\r\n000000b\r\n\xFF\r\n000000c\r\n\xFF\r\n"},
         {"byte 26 ends the file",
          "000000ab\x1A"
          "cd\r\n\xFF\r\n000000e\r\n",
@@ -188,49 +193,76 @@ TEST_F(DiaryFile, SaveAndLoadGiveTheSameRing) {
         EXPECT_EQ(Chain(again.DiarySlots[s].get()), Chain(d.DiarySlots[s].get())) << s;
 }
 
-TEST_F(DiaryFile, AFileThatIsAFolderReadsAsEmpty) {
+TEST_F(DiaryFile, LfOnlyFileReadsItsDaysAndIsWrittenBackWithCrLf) {
+    std::string lf = Markers(1) + "110930Dentist\r\n" + Markers(383);
+    std::erase(lf, '\r');
+    WriteFile(d.DiaryFilePath(), lf);
+    d.LoadDiary();
+    EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(1, 2)].get()), (std::vector<E>{{1, 1, 930, "Dentist"}}));
+    ASSERT_TRUE(d.SaveDiary());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), Markers(1) + "110930Dentist\r\n" + Markers(383));
+}
+
+// A DIARY.DAT that exists but cannot be read whole is never replaced: the save goes to
+// this run's side file beside it, again at each later save.
+TEST_F(DiaryFile, AFileThatCannotBeReadIsNeverReplaced) {
     fs::create_directory(d.DiaryFilePath());
     d.DiarySlots[0] = Diary::NewEntry();
     d.LoadDiary();
     EXPECT_EQ(d.DiarySlots[0], nullptr);
-    EXPECT_FALSE(d.IoFailed);
-}
+    EXPECT_TRUE(d.FileGuard.Unreadable());
+    EXPECT_EQ(d.FileGuard.LoadError().code, EISDIR);
+    EXPECT_FALSE(d.IoFailed);  // the failure was taken
 
-TEST_F(DiaryFile, FailedSaveLeavesNoTemporaryBehind) {
-    fs::create_directory(d.DiaryFilePath());  // cannot be replaced, not even by root
-    d.DiarySlots[0] = Diary::NewEntry();
-    d.DiarySlots[0]->Text = "x";
-    EXPECT_FALSE(d.SaveDiary());
+    d.DiarySlots[5] = Diary::NewEntry();
+    d.DiarySlots[5]->Text = "typed meanwhile";
+    const SaveOutcome first = d.SaveDiary();
+    EXPECT_FALSE(first.Saved());
+    EXPECT_TRUE(first.unreadable);
     EXPECT_TRUE(fs::is_directory(d.DiaryFilePath()));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"DIARY.DAT"});
-    EXPECT_FALSE(d.IoFailed);  // silent: the failure was taken
+    ASSERT_EQ(first.sideFile, d.FileGuard.SideFileOf(d.DiaryFilePath()));
+    EXPECT_EQ(ReadFile(first.sideFile), d.WriteDiaryBytes());
+
+    d.DiarySlots[5]->Text = "changed again";
+    const SaveOutcome second = d.SaveDiary();
+    EXPECT_EQ(second.sideFile, first.sideFile);
+    EXPECT_EQ(ReadFile(second.sideFile), d.WriteDiaryBytes());
+    EXPECT_EQ(folder.Names().size(), 2u);
 }
 
-// The write fails part way (the file size limit holds for root as well): the old
-// file must stay whole and the half-written new one must go.
-TEST_F(DiaryFile, WriteFailurePartWayLeavesTheOldFileWhole) {
+// The write fails part way (the file size limit holds for root as well), for a file
+// that fits the write buffer of a buffered writer and for one far larger: the old file
+// must stay byte for byte and no temporary may stay behind.
+TEST_F(DiaryFile, WriteFailureLeavesTheOldFileWhole) {
     const std::string old = Markers(1) + "110930Dentist\r\n" + Markers(383);
-    WriteFile(d.DiaryFilePath(), old);
-    d.LoadDiary();
-    for (int i = 0; i < 2000; ++i)
-        d.GetEntry(i + 1)->Text = "a longer entry that makes the file grow";
-    d.StoreDay(0);
+    for (const int entries : {20, 2000}) {
+        SCOPED_TRACE(entries);
+        WriteFile(d.DiaryFilePath(), old);
+        d.LoadDiary();
+        for (int i = 0; i < entries; ++i)
+            d.GetEntry(i + 1)->Text = "an entry that makes the file grow";
+        d.StoreDay(0);
+        ASSERT_GT(d.WriteDiaryBytes().size(), old.size());
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = d.SaveDiary();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = old.size();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const SaveOutcome outcome = d.SaveDiary();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(ReadFile(d.DiaryFilePath()), old);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"DIARY.DAT"});
-    ASSERT_TRUE(d.SaveDiary());  // and the next save goes through
-    EXPECT_GT(fs::file_size(d.DiaryFilePath()), 80'000u);
+        EXPECT_FALSE(outcome.Saved());
+        EXPECT_EQ(outcome.error.code, EFBIG);
+        EXPECT_EQ(ReadFile(d.DiaryFilePath()), old);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"DIARY.DAT"});
+        EXPECT_FALSE(d.IoFailed);    // taken, as every file failure is
+        ASSERT_TRUE(d.SaveDiary());  // and the next save goes through
+        EXPECT_EQ(ReadFile(d.DiaryFilePath()), d.WriteDiaryBytes());
+        d.FreeDiary();
+    }
 }
 
 TEST_F(DiaryFile, SaveKeepsTheFilesPermissions) {

@@ -177,7 +177,6 @@ void Notes::SortAllLevels() {
 void Notes::ClearTree() {
     // Every category owns its page: releasing the root releases them all.
     InstallTree(nullptr);
-    loadFailed_ = false;
 }
 
 void Notes::InstallTree(std::unique_ptr<Category> root) {

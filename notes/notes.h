@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "notes/note_page.h"
+#include "text/guarded_file.h"
 
 namespace quimb {
 
@@ -119,9 +120,14 @@ class Notes {
     static std::string CleanName(std::string_view name);
 
     // The notes file.
-    bool LoadNotes();    // false when an existing file could not be read whole
+    // False when an existing file could not be read whole (it is then never replaced).
+    bool LoadNotes();
     void ReloadNotes();  // LoadNotes; the selection change shows the root's page
-    bool SaveNotes();    // atomic: the old file stays whole on any failure
+    // Atomic: the old file stays whole on any failure; the outcome says what became of
+    // the data (see GuardedFile).
+    SaveOutcome SaveNotes();
+    // The rules that keep NOTES.DAT safe between loads and saves.
+    GuardedFile FileGuard;
     void FreeNotes();
     // Every record and page line of `category` and everything below it. `spill`,
     // when given, takes what has piled up in `out` after each category.
@@ -148,9 +154,6 @@ class Notes {
 
     std::unique_ptr<Category> root_;
     Category* selected_ = nullptr;
-    // Set when an existing file could not be read whole: saving then would
-    // replace the user's notes with what little was read.
-    bool loadFailed_ = false;
 };
 
 }  // namespace quimb

@@ -1,11 +1,10 @@
 // "NOTES.DAT": the tree in depth-first order, each category a record line
 // (0xFF, level digit, view digit, ten four-digit widths, name) followed by its
 // page lines, every line ended by CR LF.
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "notes/notes.h"
+#include "text/line_scanner.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -17,13 +16,17 @@ constexpr char kEndOfFile = '\x1a';
 constexpr std::size_t kNameOffset = 43;
 
 // A page line the format cannot hold as it is (it begins with the record mark,
-// or holds a CR or the end-of-file byte) is written as an escaped line: two
-// record marks, then the line with each CR, 0x1A and 0xFF as 0xFF and two hex
+// or holds a CR, a LF or the end-of-file byte) is written as an escaped line: two
+// record marks, then the line with each CR, LF, 0x1A and 0xFF as 0xFF and two hex
 // digits. No record line ever had a second 0xFF, and every other page line is
 // written byte for byte as before.
+bool IsLineBreakOrEnd(char c) {
+    return c == '\r' || c == '\n' || c == kEndOfFile;
+}
+
 bool NeedsEscape(std::string_view line) {
-    return (!line.empty() && line[0] == kRecordMark) || line.find('\r') != std::string_view::npos ||
-           line.find(kEndOfFile) != std::string_view::npos;
+    return (!line.empty() && line[0] == kRecordMark) ||
+           std::any_of(line.begin(), line.end(), IsLineBreakOrEnd);
 }
 
 void AppendEscaped(std::string& out, std::string_view line) {
@@ -31,7 +34,7 @@ void AppendEscaped(std::string& out, std::string_view line) {
     out += kRecordMark;
     out += kRecordMark;
     for (char c : line) {
-        if (c == '\r' || c == kEndOfFile || c == kRecordMark) {
+        if (IsLineBreakOrEnd(c) || c == kRecordMark) {
             const auto byte = static_cast<unsigned char>(c);
             out += kRecordMark;
             out += kHex[byte >> 4];
@@ -69,14 +72,10 @@ bool IsEscapedLine(std::string_view line) {
     return line.size() >= 2 && line[0] == kRecordMark && line[1] == kRecordMark;
 }
 
-QString FileName(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
-
 }  // namespace
 
-// Reads the file's lines as they come, in pieces of any size: a line ends at a
-// CR, a LF right after a CR belongs to the line end, the byte 26 ends the file.
+// Reads the file's lines as they come, in pieces of any size: a line ends at CR
+// LF, a lone CR or a lone LF; the byte 26 ends the file.
 class NotesReader {
   public:
     // False once the end-of-file byte was met: nothing more is read.
@@ -87,31 +86,30 @@ class NotesReader {
             bytes = bytes.substr(0, end);
             ended_ = true;
         }
-        std::size_t pos = 0;
+        // The LF of a CR LF cut by the end of the last piece.
         if (afterCr_ && !bytes.empty()) {
             if (bytes[0] == '\n')
-                pos = 1;
+                bytes.remove_prefix(1);
             afterCr_ = false;
         }
-        while (pos < bytes.size()) {
-            const std::size_t cr = bytes.find('\r', pos);
-            if (cr == std::string_view::npos) {
-                partial_.append(bytes.substr(pos));
+        LineScanner lines(bytes);
+        std::string_view line;
+        bool lineEnded = false;
+        while (lines.Next(line, lineEnded)) {
+            if (!lineEnded) {
+                partial_.append(line);
                 break;
             }
             if (partial_.empty()) {
-                Line(bytes.substr(pos, cr - pos));
+                Line(line);
             } else {
-                partial_.append(bytes.substr(pos, cr - pos));
+                partial_.append(line);
                 Line(partial_);
                 partial_.clear();
             }
-            pos = cr + 1;
-            if (pos == bytes.size())
-                afterCr_ = true;
-            else if (bytes[pos] == '\n')
-                ++pos;
         }
+        if (lines.EndedOnCr())
+            afterCr_ = true;
         return !ended_;
     }
 
@@ -190,7 +188,7 @@ void Notes::WriteCategory(std::string& out, Category& category, int level,
     out += DigitChar(page.AsTable > 9 ? 1 : page.AsTable);
     for (std::uint16_t width : page.ColWidths) out += FourDigitText(std::min(width, kMaxColWidth));
     // Names enter the model without line breaks; this only guards the file.
-    for (char c : category.Name()) out += (c == '\r' || c == kEndOfFile) ? ' ' : c;
+    for (char c : category.Name()) out += IsLineBreakOrEnd(c) ? ' ' : c;
     out += "\r\n";
     for (const std::string& line : page.Lines) {
         if (NeedsEscape(line))
@@ -242,60 +240,40 @@ void Notes::ReadNotes(std::string_view bytes) {
 
 bool Notes::LoadNotes() {
     Select(nullptr);
-    QFile file(FileName(NotesFile()));
-    bool readWhole = true;
     ReadTree([&](NotesReader& reader) {
-        if (!file.exists())
-            return;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            readWhole = false;
-            return;
-        }
         // In pieces: a buffer of the file's size would cost more than the reading.
-        std::vector<char> buffer(64 * 1024);
-        for (;;) {
-            const qint64 got = file.read(buffer.data(), qint64(buffer.size()));
-            if (got < 0)
-                readWhole = false;
-            if (got <= 0 || !reader.Feed(std::string_view(buffer.data(), std::size_t(got))))
-                break;
-        }
+        FileGuard.Load(NotesFile(),
+                       [&reader](std::string_view piece) { return reader.Feed(piece); });
     });
-    loadFailed_ = !readWhole;
     Select(root_.get());
-    return readWhole;
+    return !FileGuard.Unreadable();
 }
 
 void Notes::ReloadNotes() {
     LoadNotes();
 }
 
-bool Notes::SaveNotes() {
-    // Nothing loaded, or a file that could not be read whole: writing now would
-    // replace the user's notes with less than they hold.
-    if (!root_ || loadFailed_)
-        return false;
-    QSaveFile file(FileName(NotesFile()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool written = true;
-    auto put = [&](std::string& out) {
-        if (written && !out.empty())
-            written = file.write(out.data(), qint64(out.size())) == qint64(out.size());
-        out.clear();
-    };
-    std::string out;
-    out.reserve(128 * 1024);
-    WriteCategory(out, *root_, 1, [&](std::string& piece) {
-        if (piece.size() >= 64 * 1024)
-            put(piece);
-    });
-    put(out);
-    if (!written) {
-        file.cancelWriting();
-        return false;
+SaveOutcome Notes::SaveNotes() {
+    // Nothing loaded: writing now would replace the user's notes with nothing.
+    if (!root_) {
+        SaveOutcome nothing;
+        nothing.file = NotesFile();
+        nothing.error = {ENODATA, "nothing loaded"};
+        return nothing;
     }
-    return file.commit();
+    return FileGuard.Save(NotesFile(), [this](SafeFileWriter& file) {
+        std::string out;
+        out.reserve(128 * 1024);
+        auto put = [&file](std::string& piece) {
+            file.Write(piece);
+            piece.clear();
+        };
+        WriteCategory(out, *root_, 1, [&](std::string& piece) {
+            if (piece.size() >= 64 * 1024)
+                put(piece);
+        });
+        put(out);
+    });
 }
 
 }  // namespace quimb

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,7 +125,7 @@ TEST_F(NotesFileTest, ThreeLevelsComeBackByteForByte) {
                              Record(2, '1', "Friends", "0100020003000400050006000700080009009999") +
                              "Name\tPhone\r\nAna\t011 123\r\n\r\n\r\n" + Record(3, '0', "Old") +
                              Record(3, '1', "New") + "x\r\n" + Record(2, '0', "Work") +
-                             "\tthird\r\nleading\nLF stays in the line\r\n";
+                             "\tthird\r\n";
     WriteFile(file);
     notes.LoadNotes();
     EXPECT_EQ(Outline(notes),
@@ -139,27 +141,43 @@ TEST_F(NotesFileTest, ThreeLevelsComeBackByteForByte) {
               "    [New] icon 1 view 1 widths 64 64 64 64 64 64 64 64 64 64\n"
               "      |x\n"
               "  [Work] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n"
-              "    |\tthird\n"
-              "    |leading\nLF stays in the line\n");
+              "    |\tthird\n");
     ASSERT_TRUE(notes.SaveNotes());
     EXPECT_EQ(ReadFile(), file);
 }
 
-TEST_F(NotesFileTest, LinesEndedByCrAloneReadLikeCrLf) {
-    WriteFile(
+// Files edited or synced on other systems: a lone CR and a lone LF each end a line
+// like CR LF, and the file is written back with CR LF.
+TEST_F(NotesFileTest, LinesEndedByCrAloneOrLfAloneReadLikeCrLf) {
+    const std::string root =
         "\xff"
         "10" +
-        std::string(40, '0') +
-        "Root\rone\r\rtwo\r\xff"
+        std::string(40, '0') + "Root";
+    const std::string child =
+        "\xff"
         "20" +
-        std::string(40, '0') + "Child\r");
-    notes.LoadNotes();
-    EXPECT_EQ(Outline(notes),
-              "[Root] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n"
-              "  |one\n"
-              "  |\n"
-              "  |two\n"
-              "  [Child] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n");
+        std::string(40, '0') + "Child";
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"CR alone", root + "\rone\r\rtwo\r" + child + "\r"},
+        {"LF alone", root + "\none\n\ntwo\n" + child + "\n"},
+        {"mixed", root + "\r\none\n\rtwo\r\n" + child},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.file);
+        ASSERT_TRUE(notes.LoadNotes());
+        EXPECT_EQ(Outline(notes),
+                  "[Root] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n"
+                  "  |one\n"
+                  "  |\n"
+                  "  |two\n"
+                  "  [Child] icon 0 view 0 widths 0 0 0 0 0 0 0 0 0 0\n");
+        ASSERT_TRUE(notes.SaveNotes());
+        EXPECT_EQ(ReadFile(), root + "\r\none\r\n\r\ntwo\r\n" + child + "\r\n");
+    }
 }
 
 TEST_F(NotesFileTest, ByteTwentySixEndsTheFile) {
@@ -307,6 +325,7 @@ TEST_F(NotesFileTest, LinesWithRecordMarkCrOrEndOfFileByteRoundTrip) {
         "a\x1a"
         "b",
         "cr\rinside",
+        "lf\ninside",
         "\xff"
         "1A literal",
         "plain",
@@ -359,6 +378,38 @@ TEST_F(NotesFileTest, SaveReplacesTheFileAndKeepsItWholeOnFailure) {
     EXPECT_NE(ReadFile().find("\r\nchanged\r\n"), std::string::npos);
 }
 
+// The write fails part way (the file size limit holds for root as well), for a file
+// that fits the write buffer of a buffered writer and for one far larger: the old file
+// must stay byte for byte and no temporary may stay behind.
+TEST_F(NotesFileTest, WriteFailureLeavesTheOldFileWhole) {
+    const std::string old = Record(1, '0', "Root") + "line\r\n";
+    for (const std::size_t lines : {std::size_t(20), std::size_t(20000)}) {
+        SCOPED_TRACE(lines);
+        WriteFile(old);
+        notes.LoadNotes();
+        notes.RootCategory()->Page->Lines.assign(lines, "a line that makes the file grow");
+
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = old.size();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const SaveOutcome outcome = notes.SaveNotes();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(outcome.Saved());
+        EXPECT_EQ(outcome.error.code, EFBIG);
+        EXPECT_EQ(ReadFile(), old);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"NOTES.DAT"});
+        ASSERT_TRUE(notes.SaveNotes());  // and the next save goes through
+        EXPECT_EQ(ReadFile(), notes.NotesBytes());
+    }
+}
+
 TEST_F(NotesFileTest, NothingLoadedIsNeverWrittenOverTheFile) {
     WriteFile(Record(1, '0', "Root"));
     notes.LoadNotes();
@@ -400,7 +451,7 @@ TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
         while (file.size() < cut - 30)
             file += "line of a page " + std::to_string(file.size()) + "\r\n";
         file += std::string(cut - file.size(), 'x');  // a line whose CR LF straddles the cut...
-        file += "\r\n\nLF opens this line\r" + Record(2, '1', "After the cut") + "tail";
+        file += "\r\n\nLF alone\r" + Record(2, '1', "After the cut") + "tail";
         if (cut == 2 * piece - 1)
             file += "\x1a" + Record(2, '0', "Not read");
         WriteFile(file);
@@ -409,7 +460,7 @@ TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
         notes.ReadNotes(file);
         EXPECT_EQ(fromFile, Outline(notes));
         EXPECT_NE(fromFile.find("\n  |" + std::string(10, 'x')), std::string::npos);
-        EXPECT_NE(fromFile.find("  |\nLF opens this line\n  [After the cut]"), std::string::npos);
+        EXPECT_NE(fromFile.find("  |\n  |LF alone\n  [After the cut]"), std::string::npos);
         EXPECT_EQ(fromFile.find("Not read"), std::string::npos);
     }
 }

@@ -1,6 +1,5 @@
 #include "shell/quimb_form.h"
 
-#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,14 +52,6 @@ constexpr int kDesignLeft = 1, kDesignTop = 3, kDesignWidth = 449, kDesignHeight
 constexpr int kDesignTreeWidth = 129;
 
 }  // namespace
-
-FileStamp StampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {};
-    return {true, st.st_ino, st.st_size,
-            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
 
 TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
@@ -276,7 +267,7 @@ void TQuimbForm::FreeAllData() {
 void TQuimbForm::HideToTray() {
     emit EndEditing();
     SaveAllData();
-    DiaryFileAge = StampOf(diary_.DiaryFilePath().string());
+    DiaryFileAge = StampOf(diary_.DiaryFilePath());
     // The schedule, find, properties and about windows close here as they join.
     if (NoTray)
         return;
@@ -287,7 +278,7 @@ void TQuimbForm::HideToTray() {
 void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_)
         return;
-    if (HiddenInTray && StampOf(diary_.DiaryFilePath().string()) != DiaryFileAge) {
+    if (HiddenInTray && StampOf(diary_.DiaryFilePath()) != DiaryFileAge) {
         // Another program replaced the diary while we were hidden: take its version.
         FreeAllData();
         LoadAllData();

@@ -3,7 +3,6 @@
 // life of the window between shown and hidden in the tray.
 #pragma once
 
-#include <sys/types.h>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include "diary/ui/alarm_form.h"
 #include "notes/notes.h"
 #include "shell/clock.h"
+#include "text/safe_file.h"
 
 class QAction;
 class QLabel;
@@ -31,17 +31,6 @@ namespace quimb {
 
 class HelpWindow;
 class TDayPage;
-
-// Identity of "DIARY.DAT" on disk: a file replaced by another program differs in at
-// least one of these.
-struct FileStamp {
-    bool exists = false;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t mtimeNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-FileStamp StampOf(const std::string& path);
 
 class TQuimbForm : public QMainWindow, public AlarmHost {
     Q_OBJECT
