@@ -16,6 +16,7 @@
 #include <exception>
 #include <vector>
 
+#include "calculator/ui/calculator_page.h"
 #include "diary/ui/day_page.h"
 #include "settings/settings_store.h"
 #include "shell/alarm_sound.h"
@@ -102,6 +103,9 @@ void TQuimbForm::BuildPages() {
     connect(this, &TQuimbForm::DayListReloaded, DayPage, &TDayPage::ShownDayReloaded);
     connect(this, &TQuimbForm::EndEditing, DayPage, &TDayPage::EndEditing);
     connect(this, &TQuimbForm::TodayPictureChanged, DayPage, &TDayPage::SetTodayPicture);
+    CalcPage = new TCalculatorPage(calc_, CalculatorPage);
+    CalculatorPage->layout()->addWidget(CalcPage);
+    CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         // Back to the control that had the focus when the page was left.
         if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
@@ -233,6 +237,7 @@ void TQuimbForm::LoadAllData() {
     ShowOverdue();
     notes_.ReloadNotes();
     calc_.CalcClear();
+    CalcPage->StackChanged();
 }
 
 void TQuimbForm::ReloadShownDay() {
@@ -553,8 +558,7 @@ bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (FormKeyDown(key))
         return true;
-    FormKeyPress(key);
-    return false;
+    return FormKeyPress(key);
 }
 
 bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
@@ -579,10 +583,13 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
     return false;
 }
 
-void TQuimbForm::FormKeyPress(QKeyEvent*) {
-    // The characters for the pages (calculator: every key and Ctrl+V) join here with
-    // those pages. The day page takes its Ctrl+X, Ctrl+C and Ctrl+V itself
+bool TQuimbForm::FormKeyPress(QKeyEvent* event) {
+    // Every character typed on the calculator page is the calculator's, whichever control
+    // has the focus. The day page takes its Ctrl+X, Ctrl+C and Ctrl+V itself
     // (TDayPage::ClipboardKey): routing them here as well would cut or paste twice.
+    if (PageControl->currentWidget() == CalculatorPage)
+        return CalcPage->FormKeyPress(event);
+    return false;
 }
 
 }  // namespace quimb

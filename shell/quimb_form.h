@@ -30,6 +30,7 @@ class QTabWidget;
 namespace quimb {
 
 class HelpWindow;
+class TCalculatorPage;
 class TDayPage;
 
 class TQuimbForm : public QMainWindow, public AlarmHost {
@@ -47,6 +48,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     QWidget* CalculatorPage = nullptr;
     // The diary's day page, the content of CalendarPage.
     TDayPage* DayPage = nullptr;
+    // The calculator, the content of CalculatorPage.
+    TCalculatorPage* CalcPage = nullptr;
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
@@ -148,7 +151,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void FormCreate(const QStringList& arguments);
     void FormActivate();
     bool FormKeyDown(QKeyEvent* event);
-    void FormKeyPress(QKeyEvent* event);
+    bool FormKeyPress(QKeyEvent* event);
     void BuildPages();
     void BuildStatusBar();
     void BuildTrayMenu();
