@@ -9,6 +9,7 @@
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/single_instance.h"
+#include "shell/user_messages.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ class FirstPaintLog : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Termination signals end the program in order from the first moment on: one that
+    // comes during the start waits until the main window is whole.
+    quimb::ExitSignals exitSignals;
+
     // A running instance takes over: this start shows nothing and touches nothing.
     quimb::SingleInstance instance;
     if (instance.HandOver())
@@ -45,18 +50,34 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Listen();
 
-    quimb::TQuimbForm form(QApplication::arguments().mid(1));
-    QObject::connect(&instance, &quimb::SingleInstance::RestoreRequested, &form,
+    // A signal while the start still shows a box (an invalid parameter) closes the box;
+    // the exit itself waits for the loaded window.
+    quimb::TQuimbForm* form = nullptr;
+    bool exitPending = false;
+    QObject::connect(&exitSignals, &quimb::ExitSignals::Requested, &app, [&] {
+        quimb::SetUnattended();
+        if (form)
+            form->ExitClick();
+        else
+            exitPending = true;
+    });
+    exitSignals.Attach();
+
+    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1));
+    form = &mainForm;
+    quimb::ExitDataSaved(false);  // from here on the user's changes live in memory
+    if (exitPending) {
+        mainForm.ExitClick();
+        return 0;
+    }
+    QObject::connect(&instance, &quimb::SingleInstance::RestoreRequested, &mainForm,
                      &quimb::TQuimbForm::WMRestoreRequest);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager&) { form.WMQueryEndSession(); });
-    quimb::ExitSignals exitSignals;
-    QObject::connect(&exitSignals, &quimb::ExitSignals::Requested, &form,
-                     &quimb::TQuimbForm::ExitClick);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
+                     [&mainForm](QSessionManager&) { mainForm.WMQueryEndSession(); });
 
     FirstPaintLog paintLog;
     if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG"))
-        form.installEventFilter(&paintLog);
-    form.show();
+        mainForm.installEventFilter(&paintLog);
+    mainForm.show();
     return app.exec();
 }

@@ -20,6 +20,7 @@
 #include "diary/ui/day_page.h"
 #include "settings/settings_store.h"
 #include "shell/alarm_sound.h"
+#include "shell/exit_signals.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
 #include "shell/tray_picture.h"
@@ -328,6 +329,7 @@ void TQuimbForm::ExitClick() {
         HideToTray();
     else if (unsavedRollover_)
         SaveAllData();  // a change of month while hidden is not lost
+    ExitDataSaved();    // a second signal may end the program from here on
     FreeAllData();
     try {
         SettingsBatch batch;
@@ -337,6 +339,11 @@ void TQuimbForm::ExitClick() {
         ReportUnhandledError(e.what());
     }
     QCoreApplication::quit();
+}
+
+void TQuimbForm::WMQueryEndSession() {
+    SetUnattended();
+    ExitClick();
 }
 
 void TQuimbForm::closeEvent(QCloseEvent* event) {

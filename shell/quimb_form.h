@@ -127,7 +127,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
 
     // Handlers of the outside world: a second start, the tray icon, the session's end.
     void WMRestoreRequest() { RestoreFromTray(); }
-    void WMQueryEndSession() { ExitClick(); }
+    // The session ends: an exit with nobody left to answer a box.
+    void WMQueryEndSession();
 
   signals:
     // The shown day's list was taken again from its slot (after a save or the change of

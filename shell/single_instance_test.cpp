@@ -59,11 +59,20 @@ class SingleInstanceTest : public QObject {
     void TerminationSignalsArriveAsEvents() {
         ExitSignals signals_;
         QSignalSpy requested(&signals_, &ExitSignals::Requested);
-        for (int s : {SIGTERM, SIGHUP, SIGINT}) {
+        // Caught before the event loop may see it: delivered once attached.
+        ::raise(SIGTERM);
+        QVERIFY(!requested.wait(100));
+        signals_.Attach();
+        QVERIFY(requested.wait(2000));
+        QCOMPARE(requested.takeFirst().at(0).toInt(), SIGTERM);
+        // Unsaved data keep a second signal from ending this process at once.
+        ExitDataSaved(false);
+        for (int s : {SIGHUP, SIGINT}) {
             ::raise(s);
             QVERIFY(requested.wait(2000));
             QCOMPARE(requested.takeFirst().at(0).toInt(), s);
         }
+        QCOMPARE(ExitSignals::Count(), 3);
     }
 };
 
