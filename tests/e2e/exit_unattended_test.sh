@@ -11,7 +11,8 @@ e2e_setup
 mkdir -p "$SETTINGS"
 write_diary 6 15 "010930Dentist" "000000Bring the papers"
 cp DIARY.DAT expected.dat
-quimb_start
+# Two seconds before a minute turns, so that the first tick comes soon.
+E2E_FAKETIME="2025-03-05 09:29:58" quimb_start
 main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
@@ -41,7 +42,10 @@ cmp -s DIARY.DAT expected.dat || e2e_fail "start box: DIARY.DAT differs"
 [ "$(setting WinWidth)" = 449 ] || e2e_fail "start box: placement not written: $(cat "$SETTINGS")"
 
 # 3. An exit stuck after saving (another live program holds the settings lock): the second
-#    signal ends the program at once.
+#    signal ends the program at once. The month is recorded already, so that no tick
+#    writes the settings meanwhile (the clock stays real: a faked one makes every lock stale).
+sed -i '/^Month=/d' "$SETTINGS"
+echo "Month=$(date +%-m)" >>"$SETTINGS"
 quimb_start
 wait_window Quimb95 >/dev/null
 sleep 60 &

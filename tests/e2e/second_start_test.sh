@@ -3,13 +3,14 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-quimb_start
+# Two seconds before a minute turns, so that the first tick comes soon.
+E2E_FAKETIME="2025-03-05 09:29:58" quimb_start
 main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
 e2e_wait_until 5 test -f DIARY.DAT || e2e_fail "hiding did not write DIARY.DAT"
-# The first tick (within five seconds of the start) does the change of month and records
-# it: wait for it, so that only the second start could change anything from here on.
+# The first tick does the change of month and records it: wait for it, so that only the
+# second start could change anything from here on.
 e2e_wait_until 10 test -f "$SETTINGS" || e2e_fail "the first tick did not record the month"
 before=$(files_state)
 
