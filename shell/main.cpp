@@ -39,8 +39,16 @@ int main(int argc, char** argv) {
 
     // A running instance takes over: this start shows nothing and touches nothing.
     quimb::SingleInstance instance;
-    if (instance.HandOver())
-        return 0;
+    switch (instance.HandOver()) {
+        case quimb::SingleInstance::Start::Instance:
+            break;
+        case quimb::SingleInstance::Start::HandedOver:
+            return 0;
+        case quimb::SingleInstance::Start::NoAnswer:
+            // Two instances would overwrite each other's files: this one gives way.
+            std::fputs("quimb95: another instance is running but does not answer\n", stderr);
+            return 1;
+    }
 
     quimb::QuimbApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quimb95"));

@@ -1,13 +1,38 @@
 #include "shell/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
 
 namespace quimb {
+
+namespace {
+
+// Sends the restore request; true once the instance has read it.
+bool AskToRestore(const QString& name, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(kRestoreRequest);
+    QElapsedTimer waited;
+    waited.start();
+    socket.waitForBytesWritten(timeoutMs);
+    // The answer says the request was read; a busy instance reads it later all the same.
+    while (!socket.canReadLine() && waited.elapsed() < timeoutMs)
+        if (!socket.waitForReadyRead(int(timeoutMs - waited.elapsed())))
+            break;
+    return true;
+}
+
+}  // namespace
 
 QString InstanceServerName() {
     // The runtime directory belongs to the user alone, so nobody else can take the name.
@@ -19,27 +44,42 @@ QString InstanceServerName() {
 
 SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
 
-bool SingleInstance::HandOver(int timeoutMs) {
-    startLock_ = std::make_unique<QLockFile>(name_ + QStringLiteral(".lock"));
-    // A lock left by a crashed start is taken over as soon as its process is gone.
-    startLock_->setStaleLockTime(0);
-    if (!startLock_->tryLock(timeoutMs))
-        startLock_.reset();
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(kRestoreRequest);
+bool SingleInstance::TakeLock() {
+    if (lockFd_ < 0) {
+        // Not followed when it is a link, and not handed to the programs we start.
+        lockFd_ = ::open(QFile::encodeName(name_ + QStringLiteral(".lock")).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (lockFd_ < 0)
+            return false;
+    }
+    return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+SingleInstance::Start SingleInstance::HandOver(int waitMs) {
     QElapsedTimer waited;
     waited.start();
-    // The answer says the request was read; a busy instance reads it later all the same.
-    socket.waitForBytesWritten(timeoutMs);
-    while (!socket.canReadLine() && waited.elapsed() < timeoutMs)
-        if (!socket.waitForReadyRead(int(timeoutMs - waited.elapsed())))
-            break;
-    return true;
+    for (;;) {
+        // Nobody holds the lock: no instance is alive, whatever files lie about.
+        if (TakeLock())
+            return Start::Instance;
+        if (lockFd_ < 0) {
+            // A lock we cannot even open (another user's file in a shared temporary
+            // folder): the socket alone has to tell.
+            return AskToRestore(name_, 1500) ? Start::HandedOver : Start::Instance;
+        }
+        // An instance is alive; it may not listen yet.
+        const int left = int(waitMs - waited.elapsed());
+        if (AskToRestore(name_, std::clamp(left, 1, 1500)))
+            return Start::HandedOver;
+        if (waited.elapsed() >= waitMs)
+            return Start::NoAnswer;
+        QThread::msleep(50);
+    }
 }
 
 bool SingleInstance::Listen() {
@@ -48,11 +88,11 @@ bool SingleInstance::Listen() {
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
     bool ok = server_->listen(name_);
     if (!ok && server_->serverError() == QAbstractSocket::AddressInUseError) {
-        // Nobody answered on it (HandOver found no instance): a crash left it behind.
+        // We hold the lock (or, where none can be had, nobody answered on the socket):
+        // whoever made it is gone.
         QLocalServer::removeServer(name_);
         ok = server_->listen(name_);
     }
-    startLock_.reset();
     return ok;
 }
 

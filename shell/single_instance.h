@@ -1,19 +1,22 @@
-// One running instance per user. The running instance listens on a local socket named
-// after the main window's class and the user; a second start connects, asks it to
-// restore its window and ends. A socket left behind by a crash answers nobody, so the
-// next start removes it and takes over.
+// One running instance per user. The running instance holds a lock beside its socket for
+// its whole life and listens on the socket, named after the main window's class and the
+// user; a second start connects, asks it to restore its window and ends.
+//
+// The lock decides, not the socket: a socket whose owner is alive is never taken for a
+// stale one, even when that owner is still starting and not yet listening (a loaded
+// machine, a slow X server). The kernel drops the lock when its process ends, however it
+// ends, so a socket left behind by a crash is known as such at once.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QLocalServer;
 
 namespace quimb {
 
-// The socket's path: the user's runtime directory, "TQuimbForm-" and the user id.
+// The socket's path: the user's runtime directory, "TQuimbForm-" and the user id. The
+// lock is the same path with ".lock" after it.
 QString InstanceServerName();
 
 // The request a second start sends, and the running instance's answer.
@@ -23,13 +26,18 @@ inline constexpr char kRestoreAnswer[] = "ok\n";
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
+    enum class Start {
+        Instance,    // this process is the instance now: it holds the lock
+        HandedOver,  // the running instance took the request: this process ends
+        NoAnswer,    // an instance is alive but did not listen within the wait
+    };
+
     explicit SingleInstance(QString name = InstanceServerName());
     ~SingleInstance() override;
 
-    // Before anything else of the program: true when a running instance took the
-    // request (then this process should end). Holds a start lock until Listen, so that
-    // two starts at the same moment cannot both become the instance.
-    bool HandOver(int timeoutMs = 1500);
+    // Before anything else of the program. A running instance that is still starting is
+    // waited for, up to waitMs, and handed over to once it listens.
+    Start HandOver(int waitMs = 10000);
     // Becomes the running instance (an event loop is needed from here on).
     bool Listen();
 
@@ -37,10 +45,11 @@ class SingleInstance : public QObject {
     void RestoreRequested();
 
   private:
+    bool TakeLock();
     void Accept();
 
     QString name_;
-    std::unique_ptr<QLockFile> startLock_;
+    int lockFd_ = -1;
     QLocalServer* server_ = nullptr;
 };
 

@@ -7,7 +7,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <memory>
+#include <thread>
 
 #include "shell/exit_signals.h"
 
@@ -18,28 +21,9 @@ class SingleInstanceTest : public QObject {
     QTemporaryDir dir_;
     QString Name() const { return dir_.path() + "/TQuimbForm-test"; }
 
-  private slots:
-    void TheNameBelongsToTheUser() {
-        const QString name = InstanceServerName();
-        QVERIFY(name.endsWith("/TQuimbForm-" + QString::number(::getuid())));
-    }
-
-    void ASecondStartHandsOverToTheRunningInstance() {
-        SingleInstance first(Name());
-        QVERIFY(!first.HandOver(200));
-        QVERIFY(first.Listen());
-        QSignalSpy restores(&first, &SingleInstance::RestoreRequested);
-
-        // Both ends live in this one thread here, so the answer can only come once the
-        // second start has stopped waiting for it; the request is delivered all the same.
-        SingleInstance second(Name());
-        QVERIFY(second.HandOver(100));
-        QVERIFY(restores.wait(2000));
-        QCOMPARE(restores.count(), 1);
-    }
-
-    void ASocketLeftByACrashDoesNotLockTheUserOut() {
-        // A bound socket whose process went away: the file stays, nobody listens.
+    // A socket file whose process went away: bound, nobody listening.
+    void BindDeadSocket() {
+        QLocalServer::removeServer(Name());
         const QByteArray path = QFile::encodeName(Name());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
@@ -48,12 +32,76 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
         ::close(fd);
         QVERIFY(QFile::exists(Name()));
+    }
+
+  private slots:
+    void TheNameBelongsToTheUser() {
+        const QString name = InstanceServerName();
+        QVERIFY(name.endsWith("/TQuimbForm-" + QString::number(::getuid())));
+    }
+
+    void ASecondStartHandsOverToTheRunningInstance() {
+        SingleInstance first(Name());
+        QCOMPARE(first.HandOver(200), SingleInstance::Start::Instance);
+        QVERIFY(first.Listen());
+        QSignalSpy restores(&first, &SingleInstance::RestoreRequested);
+
+        // Both ends live in this one thread here, so the answer can only come once the
+        // second start has stopped waiting for it; the request is delivered all the same.
+        SingleInstance second(Name());
+        QCOMPARE(second.HandOver(100), SingleInstance::Start::HandedOver);
+        QVERIFY(restores.wait(2000));
+        QCOMPARE(restores.count(), 1);
+    }
+
+    void ASocketAndLockLeftByACrashDoNotLockTheUserOut() {
+        // A bound socket whose process went away: the file stays, nobody listens. Its lock
+        // file stays too, but nobody holds it.
+        BindDeadSocket();
+        QFile lock(Name() + ".lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
 
         SingleInstance next(Name());
-        QVERIFY(!next.HandOver(200));
+        QCOMPARE(next.HandOver(200), SingleInstance::Start::Instance);
         QVERIFY(next.Listen());
         SingleInstance another(Name());
-        QVERIFY(another.HandOver(100));
+        QCOMPARE(another.HandOver(100), SingleInstance::Start::HandedOver);
+    }
+
+    // The first instance holds the lock but takes longer to listen than the second start
+    // used to allow: the second waits and hands over instead of taking the socket.
+    void AFirstInstanceSlowToListenIsWaitedFor() {
+        SingleInstance first(Name());
+        QCOMPARE(first.HandOver(200), SingleInstance::Start::Instance);
+        BindDeadSocket();  // what a crash before this start left behind
+        QSignalSpy restores(&first, &SingleInstance::RestoreRequested);
+
+        std::atomic<int> result{-1};
+        std::thread secondStart([&] {
+            SingleInstance second(Name());
+            result = int(second.HandOver(10000));
+        });
+        QTest::qWait(2000);  // the first start is slow
+        QCOMPARE(result.load(), -1);
+        QVERIFY(first.Listen());
+        QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, 10000);
+        secondStart.join();
+        QCOMPARE(result.load(), int(SingleInstance::Start::HandedOver));
+        QTRY_COMPARE(restores.count(), 1);
+    }
+
+    void AnInstanceThatNeverListensIsNotTakenOver() {
+        auto first = std::make_unique<SingleInstance>(Name());
+        QCOMPARE(first->HandOver(200), SingleInstance::Start::Instance);
+        BindDeadSocket();
+        SingleInstance second(Name());
+        QCOMPARE(second.HandOver(300), SingleInstance::Start::NoAnswer);
+        QVERIFY(QFile::exists(Name()));  // the socket was left alone
+        // Once the first is gone, its lock goes with it.
+        first.reset();
+        QCOMPARE(second.HandOver(300), SingleInstance::Start::Instance);
+        QVERIFY(second.Listen());
     }
 
     void TerminationSignalsArriveAsEvents() {
