@@ -64,10 +64,12 @@ int main(int argc, char** argv) {
     bool exitPending = false;
     QObject::connect(&exitSignals, &quimb::ExitSignals::Requested, &app, [&] {
         quimb::SetUnattended();
-        if (form)
-            form->ExitClick();
-        else
+        if (!form) {
             exitPending = true;
+            return;
+        }
+        // A box open now is being closed: its caller resumes before the data go.
+        quimb::AfterOpenBoxesClose(&app, [&] { form->ExitClick(); });
     });
     exitSignals.Attach();
 

@@ -343,7 +343,7 @@ void TQuimbForm::ExitClick() {
 
 void TQuimbForm::WMQueryEndSession() {
     SetUnattended();
-    ExitClick();
+    AfterOpenBoxesClose(this, [this] { ExitClick(); });
 }
 
 void TQuimbForm::closeEvent(QCloseEvent* event) {

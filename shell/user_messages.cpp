@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 #include <cstdio>
 
 #include "controls/message_box.h"
@@ -67,6 +69,25 @@ void SetUnattended() {
         if (auto* dialog = qobject_cast<QDialog*>(window);
             dialog && dialog->isVisible() && dialog->isModal())
             Dismiss(dialog);
+}
+
+void AfterOpenBoxesClose(QObject* context, std::function<void()> then) {
+    if (!QApplication::activeModalWidget()) {
+        then();
+        return;
+    }
+    auto* poll = new QTimer(context);
+    poll->setInterval(10);
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(poll, &QTimer::timeout, context, [poll, since, then = std::move(then)] {
+        if (QApplication::activeModalWidget() && since.elapsed() < 2000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start();
 }
 
 bool Unattended() {

@@ -7,7 +7,10 @@
 // Every message on the way out honours this one switch.
 #pragma once
 
+#include <functional>
 #include <string>
+
+class QObject;
 
 namespace quimb {
 
@@ -18,6 +21,10 @@ void ShowApplicationError(const std::string& text);
 // One way only: once unattended, the program stays so until it ends.
 void SetUnattended();
 bool Unattended();
+
+// Runs `then` once no modal window is open any more (after two seconds at most), from the
+// event loop. An exit must not free the data under a box's caller that has yet to resume.
+void AfterOpenBoxesClose(QObject* context, std::function<void()> then);
 
 // A message as one line of standard error: the markup codes dropped, line breaks as
 // spaces, the characters in the terminal's encoding.

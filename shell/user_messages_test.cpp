@@ -65,6 +65,31 @@ class UserMessagesTest : public QObject {
         QCOMPARE(err, QByteArray("quimb95: Delete Šef  for good?\n"));
     }
 
+    // The exit must not free the data under a box's caller that has yet to resume.
+    void WhatFollowsWaitsForTheBoxesCallerToResume() {
+        bool callerResumed = false, ranAfterCaller = false, ran = false, boxWasOpen = false;
+        // Queued ahead of the box's own dismissal, so it runs while the box is open.
+        QTimer::singleShot(0, [&] {
+            boxWasOpen = QApplication::activeModalWidget() != nullptr;
+            AfterOpenBoxesClose(this, [&] {
+                ran = true;
+                ranAfterCaller = callerResumed;
+            });
+        });
+        watchdog_.start();
+        StandardErrorOf([&] { AskYesNo("Delete this category?"); });
+        callerResumed = true;
+        watchdog_.stop();
+        QVERIFY(!hung_);
+        QVERIFY(boxWasOpen);
+        QTRY_VERIFY(ran);
+        QVERIFY(ranAfterCaller);
+        // With no box open it runs at once.
+        ran = false;
+        AfterOpenBoxesClose(this, [&] { ran = true; });
+        QVERIFY(ran);
+    }
+
     void LaterBoxesNeverWait() {
         watchdog_.start();
         bool answer = true;

@@ -17,6 +17,7 @@ main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
 box=$(wait_window Quimb95 10)  # the error box of the failed write, titled like the program
+cmp -s DIARY.DAT expected.dat || e2e_fail "hiding did not write the diary"
 rm DIARY.DAT  # what the exit writes, if anything, is seen afresh
 kill -TERM "$QUIMB_PID"
 quimb_wait_exit 5
