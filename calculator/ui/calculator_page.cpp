@@ -123,11 +123,14 @@ void TCalculatorPage::BuildButtons() {
     };
     // Buttons with a handler of their own; Alt and a letter click them from the keyboard.
     const auto function = [this](const char* name, QRect design, const Face& face, const char* hint,
-                                 QKeyCombination shortcut, void (Calculator::*handler)()) {
+                                 QKeyCombination shortcut,
+                                 std::function<void(Calculator&)> handler) {
         TCalcButton* b = AddButton(name, design, face, hint);
         b->setShortcut(QKeySequence(shortcut));
+        // The handler travels as a std::function: with the sanitizers on, GCC 12 builds a
+        // closure holding `this` beside a raw pointer to member function wrongly.
         connect(b, &TCalcButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (calc_.*handler)(); }); });
+                [this, handler] { Guarded([this, &handler] { handler(calc_); }); });
         return b;
     };
     const auto toggle = [this](const char* name, QRect design, const Face& face, const char* hint) {
