@@ -23,6 +23,7 @@
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
+#include "shell/save_report.h"
 #include "shell/tray_picture.h"
 #include "shell/user_messages.h"
 #include "text/cp1250.h"
@@ -168,6 +169,7 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
             ShowErrorMessage("Invalid Parameter: \\b\\i" + ToCp1250(argument));
     }
     PageControl->setCurrentWidget(CalendarPage);
+    diary_.FileGuard.FallbackFolder = notes_.FileGuard.FallbackFolder = StateFolder();
     // The calculator's start state (hexadecimal key once, row 7 selected) comes with its page.
     LoadAllData();
     AlarmPending = false;
@@ -239,6 +241,8 @@ void TQuimbForm::LoadAllData() {
     notes_.ReloadNotes();
     calc_.CalcClear();
     CalcPage->StackChanged();
+    ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard, Unattended());
+    ReportUnreadable(notes_.NotesFile(), notes_.FileGuard, Unattended());
 }
 
 void TQuimbForm::ReloadShownDay() {
@@ -248,7 +252,7 @@ void TQuimbForm::ReloadShownDay() {
     emit DayListReloaded();
 }
 
-void TQuimbForm::SaveAllData() {
+bool TQuimbForm::SaveAllData() {
     if (diary_.DisplayedSlot < NoSlot) {
         diary_.StoreDay(diary_.DisplayedSlot);
         diary_.CompactDay(diary_.DisplayedSlot);
@@ -257,10 +261,16 @@ void TQuimbForm::SaveAllData() {
     // The repaint may have made blank rows again; none of them is written.
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
-    diary_.SaveDiary();
+    const SaveOutcome diary = diary_.SaveDiary();
     // The notes page stores its shown page into its category here once it exists.
-    notes_.SaveNotes();
+    const SaveOutcome notes = notes_.SaveNotes();
     unsavedRollover_ = false;
+    dataUnsaved_ = !diary.Saved() || !notes.Saved();
+    dataOnlyInMemory_ = diary.OnlyInMemory() || notes.OnlyInMemory();
+    trayTipDirty_ = true;
+    ReportSave(diary, Unattended());
+    ReportSave(notes, Unattended());
+    return !dataOnlyInMemory_;
 }
 
 void TQuimbForm::FreeAllData() {
@@ -284,8 +294,9 @@ void TQuimbForm::HideToTray() {
 void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_)
         return;
-    if (HiddenInTray && StampOf(diary_.DiaryFilePath()) != DiaryFileAge) {
-        // Another program replaced the diary while we were hidden: take its version.
+    if (HiddenInTray && !dataOnlyInMemory_ && StampOf(diary_.DiaryFilePath()) != DiaryFileAge) {
+        // Another program replaced the diary while we were hidden: take its version (data
+        // that could not be saved stay, and its version is kept beside at the next save).
         FreeAllData();
         LoadAllData();
     }
@@ -327,9 +338,17 @@ void TQuimbForm::ExitClick() {
         tray_->hide();
     if (!HiddenInTray)
         HideToTray();
-    else if (unsavedRollover_)
-        SaveAllData();  // a change of month while hidden is not lost
-    ExitDataSaved();    // a second signal may end the program from here on
+    else if (unsavedRollover_ || dataUnsaved_)
+        SaveAllData();  // a change of month, or a failed save, while hidden is not lost
+    if (dataOnlyInMemory_ && !Unattended()) {
+        // Nothing could be written anywhere (the box said so): ending now would lose it.
+        exited_ = false;
+        Second.start(NextTickDelay());
+        if (tray_)
+            tray_->show();
+        return;
+    }
+    ExitDataSaved();  // a second signal may end the program from here on
     FreeAllData();
     try {
         SettingsBatch batch;
@@ -349,7 +368,7 @@ void TQuimbForm::WMQueryEndSession() {
 void TQuimbForm::closeEvent(QCloseEvent* event) {
     if (exited_ || NoTray) {
         ExitClick();
-        event->accept();
+        event->setAccepted(exited_);
         return;
     }
     HideToTray();
@@ -493,7 +512,9 @@ void TQuimbForm::UpdateTrayIcon(bool visible) {
     }
     if (trayTipDirty_) {
         trayTipDirty_ = false;
-        const QString tip = QStringLiteral("Quimb95: ") + StatusPanels[2]->text();
+        QString tip = QStringLiteral("Quimb95: ") + StatusPanels[2]->text();
+        if (dataUnsaved_)
+            tip += QStringLiteral(" - data unsaved");
         if (tip != trayTip_) {
             trayTip_ = tip;
             tray_->setToolTip(tip);

@@ -86,7 +86,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
 
     // ---- Lifecycle ----------------------------------------------------------
     void LoadAllData();
-    void SaveAllData();
+    // False when some data could be written neither to their file nor to a side file.
+    bool SaveAllData();
     void FreeAllData();
     void HideToTray();
     void RestoreFromTray();
@@ -98,6 +99,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     AlarmClock AlarmClockNow() const override;
     void ExitClick();
     bool Exited() const { return exited_; }
+    // The last save left some data out of their files (in a side file or in memory).
+    bool DataUnsaved() const { return dataUnsaved_; }
 
     // ---- Timer, tray and keys ------------------------------------------------
     void SecondTimer();
@@ -175,6 +178,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     bool soundPlaying_ = false;
     // A change of month altered the diary since the data were last written.
     bool unsavedRollover_ = false;
+    bool dataUnsaved_ = false;
+    bool dataOnlyInMemory_ = false;
     std::array<QPointer<QWidget>, 3> pageFocus_;
     HelpWindow* help_ = nullptr;
 };

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+// A name beside `file` (a bare name for a file of the working directory).
+fs::path Beside(const fs::path& file, const std::string& name) {
+    return file.parent_path() / name;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ const std::string& GuardedFile::RunStamp() const {
 }
 
 fs::path GuardedFile::SideFileOf(const fs::path& file) const {
-    return FolderOf(file) / (file.filename().string() + ".unsaved-" + RunStamp());
+    return Beside(file, file.filename().string() + ".unsaved-" + RunStamp());
 }
 
 void GuardedFile::Loaded(const FileError& error, const FileStamp& stamp) {
@@ -64,8 +65,7 @@ FileError GuardedFile::LoadWhole(const fs::path& file, std::string& bytes) {
 FileError GuardedFile::KeepOtherVersion(const fs::path& file, fs::path& kept) {
     const std::string base = file.filename().string() + ".changed-" + FileTimeStamp(Now());
     for (int n = 0; n < 100; ++n) {
-        const fs::path candidate =
-            FolderOf(file) / (n == 0 ? base : base + "-" + std::to_string(n));
+        const fs::path candidate = Beside(file, n == 0 ? base : base + "-" + std::to_string(n));
         // A second name for their file costs nothing and cannot fail half way.
         if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             kept = candidate;
@@ -91,17 +91,16 @@ FileError GuardedFile::KeepOtherVersion(const fs::path& file, fs::path& kept) {
 
 void GuardedFile::WriteSide(const fs::path& file, const Producer& produce, SaveOutcome& outcome) {
     const fs::path beside = SideFileOf(file);
-    fs::path folders[] = {FolderOf(file), FallbackFolder};
-    for (const fs::path& folder : folders) {
-        if (folder.empty())
+    for (const bool fallback : {false, true}) {
+        if (fallback && FallbackFolder.empty())
             continue;
         std::error_code ec;
-        if (&folder == &folders[1] && !fs::exists(folder, ec)) {
+        if (fallback && !fs::exists(FallbackFolder, ec)) {
             // The fallback folder, on first use; a data folder that is gone stays gone.
-            fs::create_directories(folder, ec);
-            fs::permissions(folder, fs::perms::owner_all, ec);
+            fs::create_directories(FallbackFolder, ec);
+            fs::permissions(FallbackFolder, fs::perms::owner_all, ec);
         }
-        const fs::path side = folder / beside.filename();
+        const fs::path side = fallback ? FallbackFolder / beside.filename() : beside;
         SafeFileWriter writer(side);
         produce(writer);
         const FileError error = writer.Commit();

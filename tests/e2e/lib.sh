@@ -6,6 +6,7 @@ set -euo pipefail
 
 E2E_PIDS=()
 QUIMB_PID=""
+E2E_RUN_AS=()  # set by e2e_as_user
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -65,12 +66,12 @@ faketime_library() {
 # With E2E_FAKETIME set (e.g. "2025-03-01 00:00:30") the clock starts at that moment and
 # runs on; Qt's timers keep the real monotonic clock.
 quimb_start() {
+    local fake=()
     if [ -n "${E2E_FAKETIME:-}" ]; then
-        LD_PRELOAD="$(faketime_library)" FAKETIME="@$E2E_FAKETIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-            "$QUIMB95" "$@" >>"$E2E_DIR/quimb.log" 2>&1 &
-    else
-        "$QUIMB95" "$@" >>"$E2E_DIR/quimb.log" 2>&1 &
+        # Through env, after any change of user: the library is the program's alone.
+        fake=(env LD_PRELOAD="$(faketime_library)" FAKETIME="@$E2E_FAKETIME" FAKETIME_DONT_FAKE_MONOTONIC=1)
     fi
+    "${E2E_RUN_AS[@]}" "${fake[@]}" "$QUIMB95" "$@" >>"$E2E_DIR/quimb.log" 2>&1 &
     QUIMB_PID=$!
     E2E_PIDS+=("$QUIMB_PID")
 }
@@ -144,3 +145,31 @@ write_diary() {
 }
 
 setting() { sed -n "s/^$1=//p" "$SETTINGS" 2>/dev/null; }
+
+# From here on the program runs as an ordinary user, for tests where permissions matter
+# (root reads and writes every file). As root, a scratch user is made once and the
+# program runs as it through setpriv, with the test's folders, its own home and a copy of
+# the display's cookie; as an ordinary user already, nothing changes. E2E_USER names the
+# user whose permissions count.
+e2e_as_user() {
+    E2E_USER=$(id -un)
+    export HOME="$E2E_DIR/home"
+    mkdir -p "$HOME"
+    [ "$(id -u)" -eq 0 ] || return 0
+    E2E_USER=quimb95-e2e
+    local try
+    for try in 1 2 3 4 5; do  # another test may be adding it at the same moment
+        id -u "$E2E_USER" >/dev/null 2>&1 && break
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+            "$E2E_USER" >/dev/null 2>&1 || sleep 0.2
+    done
+    id -u "$E2E_USER" >/dev/null 2>&1 || e2e_fail "cannot create the user $E2E_USER"
+    chmod 755 "$E2E_DIR"
+    chown -R "$E2E_USER:" "$WORK" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
+    if [ -n "${XAUTHORITY:-}" ]; then
+        cp "$XAUTHORITY" "$E2E_DIR/xauthority"
+        chown "$E2E_USER:" "$E2E_DIR/xauthority"
+        export XAUTHORITY="$E2E_DIR/xauthority"
+    fi
+    E2E_RUN_AS=(setpriv --reuid="$(id -u "$E2E_USER")" --regid="$(id -g "$E2E_USER")" --clear-groups --)
+}

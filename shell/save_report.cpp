@@ -1,0 +1,152 @@
+#include "shell/save_report.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/user_messages.h"
+#include "text/cp1250.h"
+
+namespace quimb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Builds one message either for the box (label markup, Windows-1250) or as one plain
+// line for standard error (the file names as they are).
+class Message {
+  public:
+    explicit Message(bool markup) : markup_(markup) {}
+
+    Message& operator<<(const std::string& text) {
+        text_ += text;
+        return *this;
+    }
+    Message& File(const fs::path& path) {
+        std::error_code ec;
+        const fs::path shown = fs::absolute(path, ec).lexically_normal();
+        const std::string& bytes = (ec ? path : shown).native();
+        if (!markup_) {
+            text_ += bytes;
+            return *this;
+        }
+        std::string name = ToCp1250(QFile::decodeName(QByteArray::fromStdString(bytes)));
+        // A backslash would start a markup code.
+        for (char& c : name)
+            if (c == '\\')
+                c = '?';
+        text_ += "\\b" + name + "\\b";
+        return *this;
+    }
+    Message& Reason(const FileError& error) {
+        text_ += markup_ ? ToCp1250(QString::fromLocal8Bit(error.Reason())) : error.Reason();
+        return *this;
+    }
+    Message& LineBreak() {
+        text_ += markup_ ? "\\n" : " ";
+        return *this;
+    }
+    std::string Text() const { return text_; }
+
+  private:
+    bool markup_;
+    std::string text_;
+};
+
+// Always a line on standard error (the session's log keeps it); the box as well when
+// someone can be asked.
+void Tell(const std::string& line, const std::string& box, bool unattended) {
+    if (line.empty())
+        return;
+    std::fprintf(stderr, "quimb95: %s\n", line.c_str());
+    std::fflush(stderr);
+    if (!unattended)
+        ShowErrorMessage(box);
+}
+
+}  // namespace
+
+fs::path StateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/')
+        return fs::path(state) / "Quimb95";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return fs::path(home) / ".local" / "state" / "Quimb95";
+    return {};
+}
+
+std::string UnreadableText(const fs::path& file, const GuardedFile& guard, bool markup) {
+    if (!guard.Unreadable())
+        return {};
+    Message m(markup);
+    m << "Cannot read ";
+    m.File(file) << ": ";
+    m.Reason(guard.LoadError()) << ".";
+    m.LineBreak() << "The file will not be overwritten; your changes will be saved in";
+    // Long names on lines of their own keep the box within the screen.
+    m.LineBreak();
+    m.File(guard.SideFileOf(file)) << ".";
+    return m.Text();
+}
+
+std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending) {
+    Message m(markup);
+    if (!outcome.kept.empty()) {
+        m.File(outcome.file) << " was changed by another program; its version was kept as";
+        m.LineBreak();
+        m.File(outcome.kept) << ".";
+        if (outcome.Saved())
+            return m.Text();
+        m.LineBreak();
+    }
+    if (outcome.Saved())
+        return {};
+
+    if (outcome.unreadable) {
+        m.File(outcome.file) << " could not be read (";
+        m.Reason(outcome.error) << ") and is not overwritten.";
+    } else if (outcome.error.step == "keep") {
+        m << "Cannot keep the version of ";
+        m.File(outcome.file) << " that another program wrote: ";
+        m.Reason(outcome.error) << ". The file is left as it is.";
+    } else if (outcome.error.step == "sync folder") {
+        m << "Cannot make sure that ";
+        m.File(outcome.file) << " reached the disk: ";
+        m.Reason(outcome.error) << ".";
+    } else {
+        m << "Cannot save ";
+        m.File(outcome.file) << ": ";
+        m.Reason(outcome.error) << ". The file is left as it was.";
+    }
+    m.LineBreak();
+    if (!outcome.sideFile.empty()) {
+        m << (markup ? "Your changes were saved in" : "The data were written to");
+        m.LineBreak();
+        m.File(outcome.sideFile) << ".";
+    } else {
+        m << (markup ? "Your changes could not be saved elsewhere either ("
+                     : "The data could not be written elsewhere either (");
+        m.Reason(outcome.sideError);
+        m << (ending ? ") and are lost." : "); they are kept while Quimb95 runs.");
+    }
+    if (!ending && !outcome.unreadable) {
+        m.LineBreak();
+        m << "Saving is tried again at the next hide or exit.";
+    }
+    return m.Text();
+}
+
+void ReportUnreadable(const fs::path& file, const GuardedFile& guard, bool unattended) {
+    Tell(UnreadableText(file, guard, false), UnreadableText(file, guard, true), unattended);
+}
+
+void ReportSave(const SaveOutcome& outcome, bool unattended) {
+    // The line tells what became of the data in the end, as if nobody could be asked.
+    Tell(SaveOutcomeText(outcome, false, unattended), SaveOutcomeText(outcome, true, false),
+         unattended);
+}
+
+}  // namespace quimb
