@@ -241,8 +241,8 @@ void TQuimbForm::LoadAllData() {
     notes_.ReloadNotes();
     calc_.CalcClear();
     CalcPage->StackChanged();
-    ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard, Unattended());
-    ReportUnreadable(notes_.NotesFile(), notes_.FileGuard, Unattended());
+    ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
+    ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
 }
 
 void TQuimbForm::ReloadShownDay() {
@@ -268,8 +268,8 @@ bool TQuimbForm::SaveAllData() {
     dataUnsaved_ = !diary.Saved() || !notes.Saved();
     dataOnlyInMemory_ = diary.OnlyInMemory() || notes.OnlyInMemory();
     trayTipDirty_ = true;
-    ReportSave(diary, Unattended());
-    ReportSave(notes, Unattended());
+    ReportSave(diary);
+    ReportSave(notes);
     return !dataOnlyInMemory_;
 }
 

@@ -57,12 +57,12 @@ class Message {
 
 // Always a line on standard error (the session's log keeps it); the box as well when
 // someone can be asked.
-void Tell(const std::string& line, const std::string& box, bool unattended) {
+void Tell(const std::string& line, const std::string& box) {
     if (line.empty())
         return;
     std::fprintf(stderr, "quimb95: %s\n", line.c_str());
     std::fflush(stderr);
-    if (!unattended)
+    if (!Unattended())
         ShowErrorMessage(box);
 }
 
@@ -139,14 +139,13 @@ std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending
     return m.Text();
 }
 
-void ReportUnreadable(const fs::path& file, const GuardedFile& guard, bool unattended) {
-    Tell(UnreadableText(file, guard, false), UnreadableText(file, guard, true), unattended);
+void ReportUnreadable(const fs::path& file, const GuardedFile& guard) {
+    Tell(UnreadableText(file, guard, false), UnreadableText(file, guard, true));
 }
 
-void ReportSave(const SaveOutcome& outcome, bool unattended) {
-    // The line tells what became of the data in the end, as if nobody could be asked.
-    Tell(SaveOutcomeText(outcome, false, unattended), SaveOutcomeText(outcome, true, false),
-         unattended);
+void ReportSave(const SaveOutcome& outcome) {
+    // Unattended, the program ends right after: the line says so; the box never shows then.
+    Tell(SaveOutcomeText(outcome, false, Unattended()), SaveOutcomeText(outcome, true, false));
 }
 
 }  // namespace quimb

@@ -22,9 +22,10 @@ std::string UnreadableText(const std::filesystem::path& file, const GuardedFile&
                            bool markup);
 std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending);
 
-// A file that could not be read whole at load.
-void ReportUnreadable(const std::filesystem::path& file, const GuardedFile& guard, bool unattended);
+// A file that could not be read whole at load. The box only while the program is not
+// unattended (user_messages.h).
+void ReportUnreadable(const std::filesystem::path& file, const GuardedFile& guard);
 // Anything worth telling about a save.
-void ReportSave(const SaveOutcome& outcome, bool unattended);
+void ReportSave(const SaveOutcome& outcome);
 
 }  // namespace quimb

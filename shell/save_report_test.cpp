@@ -112,24 +112,6 @@ class SaveReportTest : public FormTest {
                  QStringList());
     }
 
-    // An exit that nobody can be asked about (a signal, the session's end) shows no box
-    // and ends; the data go to the side file beside the file.
-    void AnUnattendedExitEndsAndLeavesTheDataInTheSideFile() {
-        BoxCloser closer;
-        auto form = Make(At(2025, 3, 7, 10, 0, 0));
-        Tick(*form, At(2025, 3, 7, 10, 0, 0));
-        form->diary().DiarySlots[0] = Diary::NewEntry();
-        form->diary().DiarySlots[0]->Text = "kept";
-        fs::create_directory("DIARY.DAT");  // nothing can take its place
-        form->WMQueryEndSession();
-        QVERIFY(form->Exited());
-        QCOMPARE(closer.seen, QStringList());
-        const QStringList sides = QDir::current().entryList({"DIARY.DAT.unsaved-*"});
-        QCOMPARE(sides.size(), 1);
-        QVERIFY(FileText(sides[0].toLocal8Bit().constData()).find("000000kept\r\n") !=
-                std::string::npos);
-    }
-
     void AnUnreadableFileIsToldAtStartAndAtEachHide() {
         fs::create_directory("DIARY.DAT");
         BoxCloser closer;
@@ -145,6 +127,25 @@ class SaveReportTest : public FormTest {
                  qPrintable(closer.seen[1]));
         QVERIFY(form->DataUnsaved());
         QVERIFY(fs::is_directory("DIARY.DAT"));
+    }
+
+    // An exit that nobody can be asked about (a signal, the session's end) shows no box
+    // and ends; the data go to the side file beside the file. Last: the program stays
+    // unattended from then on.
+    void AnUnattendedExitEndsAndLeavesTheDataInTheSideFile() {
+        BoxCloser closer;
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        Tick(*form, At(2025, 3, 7, 10, 0, 0));
+        form->diary().DiarySlots[0] = Diary::NewEntry();
+        form->diary().DiarySlots[0]->Text = "kept";
+        fs::create_directory("DIARY.DAT");  // nothing can take its place
+        form->WMQueryEndSession();
+        QVERIFY(form->Exited());
+        QCOMPARE(closer.seen, QStringList());
+        const QStringList sides = QDir::current().entryList({"DIARY.DAT.unsaved-*"});
+        QCOMPARE(sides.size(), 1);
+        QVERIFY(FileText(sides[0].toLocal8Bit().constData()).find("000000kept\r\n") !=
+                std::string::npos);
     }
 
   private:

@@ -1,0 +1,139 @@
+// The saver of soak_kill_save.sh: DIARY.DAT and NOTES.DAT loaded and saved the way the
+// program does it, so that the script can kill it at any moment of a save.
+//   soak_saver make <dir>               writes a DIARY.DAT of about 1 MB and a NOTES.DAT
+//                                       of about 5 MB
+//   soak_saver save <dir> <gen>         loads both, marks them with the generation, prints
+//                                       "saving", saves both, prints "saved"
+//   soak_saver check <dir> <old> <gen>  says of each file whether it holds the bytes it had
+//                                       before (kept in <old>) or the ones generation
+//                                       <gen> made from them, and names anything else left
+//                                       in <dir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "diary/diary.h"
+#include "notes/notes.h"
+#include "text/safe_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quimb;
+
+std::string Generation(int gen) {
+    char text[32];
+    std::snprintf(text, sizeof text, "generation %06d", gen);
+    return text;
+}
+
+void Mark(Diary& diary, Notes& notes, int gen) {
+    if (!diary.DiarySlots[0])
+        diary.DiarySlots[0] = Diary::NewEntry();
+    diary.DiarySlots[0]->Text = Generation(gen);
+    TNotePage& page = *notes.RootCategory()->Page;
+    if (page.Lines.empty())
+        page.Lines.emplace_back();
+    page.Lines[0] = Generation(gen);
+}
+
+void Load(const fs::path& dir, Diary& diary, Notes& notes) {
+    diary.DataFolder = dir;
+    notes.DataFolder = dir;
+    diary.LoadDiary();
+    notes.LoadNotes();
+    if (!notes.RootCategory()->Page)
+        notes.RootCategory()->Page = NewPage();
+}
+
+std::string Line(std::mt19937& random, std::size_t length) {
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) line += char('a' + random() % 26);
+    return line;
+}
+
+int Make(const fs::path& dir) {
+    std::mt19937 random(11);
+    Diary diary;
+    Notes notes;
+    Load(dir, diary, notes);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        std::unique_ptr<TEvents>* link = &diary.DiarySlots[std::size_t(slot)];
+        for (std::size_t bytes = 0; bytes < 1'000'000 / SlotCount; bytes += 48) {
+            *link = Diary::NewEntry();
+            (*link)->EventType = std::uint8_t(random() % 4);
+            (*link)->Time = std::uint16_t(random() % 24 * 100 + random() % 60);
+            (*link)->Text = Line(random, 40);
+            link = &(*link)->Next;
+        }
+    }
+    for (int c = 0; c < 200; ++c) {
+        Category* category = notes.AddCategory(notes.RootCategory(), "Category " + std::to_string(c));
+        category->Page = NewPage();
+        for (std::size_t bytes = 0; bytes < 5'000'000 / 200; bytes += 62)
+            category->Page->Lines.push_back(Line(random, 60));
+    }
+    Mark(diary, notes, 0);
+    return diary.SaveDiary() && notes.SaveNotes() ? 0 : 1;
+}
+
+int Save(const fs::path& dir, int gen) {
+    Diary diary;
+    Notes notes;
+    Load(dir, diary, notes);
+    Mark(diary, notes, gen);
+    std::printf("saving\n");
+    std::fflush(stdout);
+    const bool saved = diary.SaveDiary() && notes.SaveNotes();
+    std::printf("%s\n", saved ? "saved" : "failed");
+    return saved ? 0 : 1;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::string bytes;
+    ReadWholeFile(file, bytes);
+    return bytes;
+}
+
+int Check(const fs::path& dir, const fs::path& old, int gen) {
+    Diary diary;
+    Notes notes;
+    Load(old, diary, notes);
+    Mark(diary, notes, gen);
+    const std::pair<const char*, std::string> files[] = {{"DIARY.DAT", diary.WriteDiaryBytes()},
+                                                         {"NOTES.DAT", notes.NotesBytes()}};
+    int bad = 0;
+    for (const auto& [name, made] : files) {
+        const std::string now = Bytes(dir / name);
+        if (now == Bytes(old / name)) {
+            std::printf("%s old\n", name);
+        } else if (now == made) {
+            std::printf("%s new\n", name);
+        } else {
+            std::printf("%s BAD %zu\n", name, now.size());
+            ++bad;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename();
+        if (name != "DIARY.DAT" && name != "NOTES.DAT")
+            std::printf("LEFT %s %ju\n", name.c_str(), std::uintmax_t(fs::file_size(entry.path())));
+    }
+    return bad;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 2 ? argv[1] : "";
+    if (mode == "make")
+        return Make(argv[2]);
+    if (mode == "save" && argc == 4)
+        return Save(argv[2], std::atoi(argv[3]));
+    if (mode == "check" && argc == 5)
+        return Check(argv[2], argv[3], std::atoi(argv[4]));
+    std::fprintf(stderr, "usage: soak_saver make DIR | save DIR GEN | check DIR OLD GEN\n");
+    return 2;
+}
