@@ -1,7 +1,8 @@
 # quimb_folder(<target> [QT_TESTS] LIBS <libs...>)
 # One folder, one static library of every *.cpp in it; each *_test.cpp beside them
-# is a test program of its own (GoogleTest, or Qt Test on the offscreen platform
-# with QT_TESTS). fuzz_*.cpp files are left to the folder's own fuzz targets.
+# is a test program of its own: Qt Test on the offscreen platform when the folder says
+# QT_TESTS or the file includes <QtTest>, else GoogleTest. fuzz_*.cpp files are left to
+# the folder's own fuzz targets.
 function(quimb_folder target)
   cmake_parse_arguments(Q "QT_TESTS" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -26,7 +27,8 @@ function(quimb_folder target)
     get_filename_component(name ${t} NAME_WE)
     add_executable(${name} ${t})
     add_test(NAME ${name} COMMAND ${name})
-    if(Q_QT_TESTS)
+    file(STRINGS ${t} qt_main REGEX "^#include <Q[Tt]Test>")
+    if(Q_QT_TESTS OR qt_main)
       target_link_libraries(${name} PRIVATE ${target} Qt6::Test)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     else()

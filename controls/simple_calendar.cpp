@@ -111,7 +111,7 @@ QColor TSimpleCalendar::ToQColor(TColor color, const QPalette& pal) {
     if (color & 0x80000000u) {
         switch (color & 0xFFu) {
             case 0:
-                return QColor(200, 200, 200);  // scroll bar
+                return pal.color(QPalette::Button);  // scroll bar: the palette has none
             case 1:
                 return pal.color(QPalette::Dark);  // desktop
             case 5:

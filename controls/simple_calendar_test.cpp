@@ -249,6 +249,7 @@ class SimpleCalendarTest : public QObject {
         QCOMPARE(TSimpleCalendar::ToQColor(0x0000FF, pal), QColor(255, 0, 0));
         QCOMPARE(TSimpleCalendar::ToQColor(0xFF0000, pal), QColor(0, 0, 255));
         QCOMPARE(TSimpleCalendar::ToQColor(0x80000005, pal), pal.color(QPalette::Base));
+        QCOMPARE(TSimpleCalendar::ToQColor(0x80000000, pal), pal.color(QPalette::Button));
     }
 };
 

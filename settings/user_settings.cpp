@@ -6,12 +6,13 @@
 #include <QPalette>
 
 #include "controls/simple_calendar.h"
+#include "text/cp1250.h"
 
 namespace quimb {
 
 QFont SettingsFont(const UserSettings& settings) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QString name = QString::fromLatin1(settings.fontName.c_str());
+    const QString name = FromCp1250(settings.fontName);
     if (!name.isEmpty() && name != QLatin1String("MS Sans Serif") && QFontDatabase::hasFamily(name))
         font.setFamily(name);
     font.setPointSize(settings.fontSize > 0 ? settings.fontSize : 8);

@@ -31,6 +31,8 @@ void HelpWindow::ShowContext(int context) {
         case 4:
         case 5:
         case 6:
+        case 7:
+        case 8:
             url.setFragment(QStringLiteral("context%1").arg(context));
             break;
         default:

@@ -1,5 +1,6 @@
 // The program's help: short pages of our own, shown in a window of our own at the
-// anchor of a context (1 the tray menu, 4 the diary, 5 the notes, 6 the calculator).
+// anchor of a context (1 the tray menu, 4 the diary, 5 the notes, 6 the calculator, 7 the
+// properties dialog, 8 the about box).
 #pragma once
 
 #include <QWidget>

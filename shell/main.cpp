@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "settings/alarm_sound.h"
 #include "shell/exit_signals.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     // Closing the window hides it in the tray; only the exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Listen();
+    // A new user's data folder gets the program's own alarm sound.
+    quimb::InstallDefaultAlarmSound();
 
     // A signal while the start still shows a box (an invalid parameter) closes the box;
     // the exit itself waits for the loaded window.

@@ -17,14 +17,16 @@
 #include <vector>
 
 #include "calculator/ui/calculator_page.h"
+#include "controls/about_add_form.h"
+#include "controls/simple_calendar.h"
+#include "controls/tray_picture.h"
 #include "diary/ui/day_page.h"
+#include "settings/properties_form.h"
 #include "settings/settings_store.h"
-#include "shell/alarm_sound.h"
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
 #include "shell/save_report.h"
-#include "shell/tray_picture.h"
 #include "shell/user_messages.h"
 #include "text/cp1250.h"
 #include "text/date_locale.h"
@@ -76,9 +78,17 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { RememberFocus(now); });
     FormCreate(arguments);
+    PropertiesForm = new TPropertiesForm(this);
+    RegisterSettings();
+    PropertiesForm->FormCreate();
+    PropertiesForm->OnHelp = [this] { ShowHelp(7); };
+    AboutAddForm = new TAboutAddForm();
+    AboutAddForm->OnHelp = [this] { ShowHelp(8); };
 }
 
 TQuimbForm::~TQuimbForm() {
+    delete AboutAddForm;
+    delete PropertiesForm;
     qApp->removeEventFilter(this);
     // The pages' widgets go after this body, moving the focus as they go: no focus change
     // may reach RememberFocus of a window already half destroyed.
@@ -158,7 +168,17 @@ void TQuimbForm::BuildTrayMenu() {
     pmMain->addSeparator();
     Exit = item("Exit", QStringLiteral("IZLAZ"), &TQuimbForm::ExitClick);
     // Their windows are not part of the program yet: shown, but not offered.
-    for (QAction* pending : {ShowSched, About, Properties}) pending->setEnabled(false);
+    ShowSched->setEnabled(false);
+}
+
+void TQuimbForm::RegisterSettings() {
+    SettingsTargets& targets = PropertiesForm->Targets();
+    targets.Add(DayPage, [this](const UserSettings& s) {
+        DayPage->Calendar->SetCalColor(s.colourCalendar);
+        DayPage->SetGridFont(SettingsFont(s));
+    });
+    targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
+    targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -284,7 +304,11 @@ void TQuimbForm::HideToTray() {
     emit EndEditing();
     SaveAllData();
     DiaryFileAge = StampOf(diary_.DiaryFilePath());
-    // The schedule, find, properties and about windows close here as they join.
+    // The schedule and find windows close here as they join.
+    if (PropertiesForm)
+        PropertiesForm->CloseDialog();
+    if (AboutAddForm)
+        AboutAddForm->hide();
     if (NoTray)
         return;
     hide();
@@ -464,7 +488,7 @@ void TQuimbForm::SecondTimer() {
     if (AlarmPending && !soundPlaying_) {
         soundPlaying_ = true;
         try {
-            PlayAlarmSound();
+            PropertiesForm->PlayAlarmSound();
         } catch (...) {
             soundPlaying_ = false;
             throw;
@@ -533,11 +557,15 @@ void TQuimbForm::ScheduleButtonClick() {
 }
 
 void TQuimbForm::AboutClick() {
-    // The about window joins here; the item is disabled until then.
+    AboutAddForm->show();
+    AboutAddForm->raise();
+    AboutAddForm->activateWindow();
 }
 
 void TQuimbForm::PropertiesClick() {
-    // The properties dialog joins here; the item is disabled until then.
+    PropertiesForm->show();
+    PropertiesForm->raise();
+    PropertiesForm->activateWindow();
 }
 
 void TQuimbForm::MenuDiaryOldClick() {

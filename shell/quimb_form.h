@@ -30,8 +30,10 @@ class QTabWidget;
 namespace quimb {
 
 class HelpWindow;
+class TAboutAddForm;
 class TCalculatorPage;
 class TDayPage;
+class TPropertiesForm;
 
 class TQuimbForm : public QMainWindow, public AlarmHost {
     Q_OBJECT
@@ -64,6 +66,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     QAction* Help = nullptr;
     QAction* Properties = nullptr;
     QAction* Exit = nullptr;
+    // The properties dialog (the user's settings while the program runs) and the about
+    // box: windows of their own, owned here.
+    TPropertiesForm* PropertiesForm = nullptr;
+    TAboutAddForm* AboutAddForm = nullptr;
 
     // ---- State --------------------------------------------------------------
     bool NoTray = false;
@@ -159,6 +165,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void BuildPages();
     void BuildStatusBar();
     void BuildTrayMenu();
+    // Every window registers here what it takes from the properties dialog.
+    void RegisterSettings();
     void CreateTray();
     void ReadPlacement();
     void WritePlacement();

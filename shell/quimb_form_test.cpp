@@ -2,6 +2,7 @@
 #include "shell/testing/shell_fixtures.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "controls/about_add_form.h"
+#include "controls/simple_calendar.h"
+#include "diary/ui/calendar_grid.h"
+#include "diary/ui/day_page.h"
+#include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
@@ -92,8 +98,8 @@ class QuimbFormTest : public FormTest {
             items << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
         QCOMPARE(items, QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
                                      "STAVI PORUKU NA DESKTOP", "-", "PRIKAŽI PODSETNIK (off)",
-                                     "PRIKAŽI PROTEKLE ALARME", "I N F O (off)", "POMOC", "-",
-                                     "PODESAVANJA (off)", "-", "IZLAZ"}));
+                                     "PRIKAŽI PROTEKLE ALARME", "I N F O", "POMOC", "-",
+                                     "PODESAVANJA", "-", "IZLAZ"}));
         QCOMPARE(form->pmMain->defaultAction(), form->Restore);
     }
 
@@ -392,6 +398,36 @@ class QuimbFormTest : public FormTest {
         form->HelpClick();
         QCOMPARE(form->helpWindow()->Browser()->source().fragment(), QString("context1"));
         QVERIFY(form->helpWindow()->Browser()->toPlainText().contains("DIGITRON"));
+    }
+
+    void TheStoredSettingsReachTheWindowsAndTheDialogsCloseWithTheWindow() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("ColourCalendar", 0x00112233);
+            WriteSettingInteger("ColourOverdue", 0x00FF0000);
+            WriteSettingInteger("FontSize", 14);
+        }
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        QCOMPARE(form->DayPage->Calendar->CalColor(), TColor(0x00112233));
+        const QFont font = SettingsFont(form->PropertiesForm->Settings());
+        QCOMPARE(font.pointSize(), 14);
+        QCOMPARE(form->DayPage->CalendarGrid->font(), font);
+        QCOMPARE(form->DayPage->CalendarGrid->verticalHeader()->defaultSectionSize(),
+                 SettingsRowHeight(font));
+        // The alarm pop-up's time takes "ColourOverdue" from the dialog.
+        form->ShowAlarm("ring", 1);
+        QCOMPARE(
+            form->Alarms->OpenPopups().constFirst()->Time->palette().color(QPalette::WindowText),
+            QColor(0, 0, 255));
+
+        form->show();
+        form->Properties->trigger();
+        form->About->trigger();
+        QVERIFY(form->PropertiesForm->isVisible());
+        QVERIFY(form->AboutAddForm->isVisible());
+        form->HideToTray();
+        QVERIFY(!form->PropertiesForm->isVisible());
+        QVERIFY(!form->AboutAddForm->isVisible());
     }
 
     void AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn() {

@@ -15,10 +15,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "controls/simple_calendar.h"
 #include "diary/ui/calendar_images.h"
 #include "diary/ui/time_entry.h"
-#include "settings/settings_store.h"
 #include "text/cp1250.h"
 
 namespace quimb {
@@ -233,10 +231,7 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     const AlarmClock clock = host_.AlarmClockNow();
     form->Image->setPixmap(CalendarImagePixmap(ciRingingAlarm, form->devicePixelRatioF()));
     QPalette timePalette = form->Time->palette();
-    // The setting is a TColor: 0x00BBGGRR, or a system colour.
-    timePalette.setColor(QPalette::WindowText,
-                         TSimpleCalendar::ToQColor(
-                             TColor(ReadSettingInteger("ColourOverdue", 0x0000FF)), timePalette));
+    timePalette.setColor(QPalette::WindowText, SettingsColour(overdueColour_, timePalette));
     form->Time->setPalette(timePalette);
     form->Time->setText(
         QString::fromLatin1(TimeText(std::uint16_t(clock.hour * 100 + clock.minute))));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "diary/entry_key.h"
+#include "settings/user_settings.h"
 #include "text/date_time.h"
 
 class QLabel;
@@ -100,8 +101,12 @@ class AlarmPopups : public QObject {
     // The pop-ups still open, oldest first.
     QList<TAlarmForm*> OpenPopups() const;
 
+    // The time's colour of pop-ups shown from now on: "ColourOverdue".
+    void ApplySettings(const UserSettings& settings) { overdueColour_ = settings.colourOverdue; }
+
   private:
     AlarmHost& host_;
+    TColor overdueColour_ = UserSettings{}.colourOverdue;
     int NextAlarmTop_ = 0;
     QList<QPointer<TAlarmForm>> popups_;
 };

@@ -16,7 +16,6 @@
 
 #include "diary/ui/alarm_form.h"
 #include "diary/ui/calendar_images.h"
-#include "settings/settings_store.h"
 
 using namespace quimb;
 
@@ -44,8 +43,6 @@ void DeleteClosed() {
 class AlarmFormTest : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { WriteSettingString("ColourOverdue", ""); }
-
     void stripsStackDownTheLeftEdgeAndWrapPast600() {
         FakeHost host;
         AlarmPopups popups(host);
@@ -118,13 +115,19 @@ class AlarmFormTest : public QObject {
     }
 
     void timeColourComesFromTheSettingsInBgrOrder() {
-        WriteSettingInteger("ColourOverdue", 0x00FF8000);  // blue 255, green 128, red 0
         FakeHost host;
         AlarmPopups popups(host);
+        // Before any settings are applied: the default, red.
+        QCOMPARE(popups.ShowAlarm("r", 1)->Time->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+        UserSettings settings;
+        settings.colourOverdue = 0x00FF8000;  // blue 255, green 128, red 0
+        popups.ApplySettings(settings);
         QCOMPARE(popups.ShowAlarm("x", 1)->Time->palette().color(QPalette::WindowText),
                  QColor(0, 128, 255));
-        // A system colour (top bit set, stored as a negative number): the window text.
-        WriteSettingInteger("ColourOverdue", std::int32_t(0x80000008u));
+        // A system colour (top bit set): the window text.
+        settings.colourOverdue = 0x80000008u;
+        popups.ApplySettings(settings);
         QCOMPARE(popups.ShowAlarm("y", 1)->Time->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Text));
     }

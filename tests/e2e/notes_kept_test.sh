@@ -26,7 +26,8 @@ kill -TERM "$QUIMB_PID"
 quimb_wait_exit 10
 cmp NOTES.DAT expected.dat || e2e_fail "exit changed NOTES.DAT"
 # DiaryOld.txt comes with the first change of month (a new user's first minute), when
-# the first tick is reached before the exit.
-[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|DiaryOld\.txt|expected\.dat)$')" ] ||
+# the first tick is reached before the exit; the program's own alarm sound is put into a
+# new data folder.
+[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|DiaryOld\.txt|expected\.dat|Quimb95\.wav)$')" ] ||
     e2e_fail "stray files left: $(ls -A)"
 echo PASS

@@ -1,4 +1,4 @@
-#include "shell/alarm_sound.h"
+#include "settings/alarm_sound.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,7 +6,6 @@
 #include <QLibrary>
 #include <cstdint>
 
-#include "settings/settings_store.h"
 #include "text/cp1250.h"
 
 namespace quimb {
@@ -24,7 +23,7 @@ QString LocalName(const std::string& path) {
 
 using PlayWave = int (*)(const char* utf8Path, int boundMs);
 
-// The player module beside the program (shell/sound), loaded at the first alarm.
+// The player module beside the program (settings/sound), loaded at the first alarm.
 PlayWave Player() {
     static PlayWave play = [] {
         QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/quimb95_sound"));
@@ -93,14 +92,12 @@ bool PlayWaveAndWait(const std::string& path) {
     return play(file.constData(), *length + 1000) != 0;
 }
 
-void PlayAlarmSound() {
-    QCoreApplication::processEvents();
-    std::string setting;
-    {
-        SettingsBatch batch;
-        setting = ReadSettingString("AlarmSound");
-    }
-    PlayWaveAndWait(AlarmSoundFile(setting));
+bool InstallDefaultAlarmSound() {
+    const QString here = QString::fromLatin1(kDefaultAlarmSound);
+    if (QFileInfo::exists(here))
+        return true;
+    const QString shipped = QCoreApplication::applicationDirPath() + QLatin1Char('/') + here;
+    return QFileInfo(shipped).isFile() && QFile::copy(shipped, here);
 }
 
 }  // namespace quimb

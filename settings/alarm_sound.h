@@ -18,11 +18,12 @@ std::optional<int> WaveDurationMs(const std::string& path);
 // file, else "Quimb95.wav" in the working directory.
 std::string AlarmSoundFile(const std::string& setting);
 
+// Puts the program's own "Quimb95.wav" (beside the program) into the working directory
+// when none is there, so that a new user hears an alarm. Returns whether one is there.
+bool InstallDefaultAlarmSound();
+
 // Plays the file and returns when it has ended (at the latest its length plus a short
 // margin). Plays nothing when the file cannot be played. Returns whether it played.
 bool PlayWaveAndWait(const std::string& path);
-
-// The timer's call: pending events first, then the sound of the setting "AlarmSound".
-void PlayAlarmSound();
 
 }  // namespace quimb

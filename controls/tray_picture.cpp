@@ -1,4 +1,4 @@
-#include "shell/tray_picture.h"
+#include "controls/tray_picture.h"
 
 #include <QPixmap>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/alarm_sound.h"
+#include "settings/alarm_sound.h"
 
 #include <QElapsedTimer>
 #include <QFile>

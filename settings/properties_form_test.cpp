@@ -1,0 +1,385 @@
+#include "settings/properties_form.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <stdexcept>
+
+#include "settings/settings_store.h"
+
+using namespace quimb;
+
+namespace {
+
+QTemporaryDir& Home() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString IniPath() {
+    return Home().path() + "/Pellatine Labs/Quimb95.ini";
+}
+
+QMap<QString, QString> StoredValues() {
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    QMap<QString, QString> values;
+    ini.beginGroup("All");
+    for (const QString& key : ini.childKeys()) values[key] = ini.value(key).toString();
+    return values;
+}
+
+// Answers the next modal dialog the form opens.
+void Answer(std::function<void()> answer) {
+    QTimer::singleShot(0, std::move(answer));
+}
+
+QColor Background(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+QColor TextColour(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+// A form with a main window of its own and a target that records what it was given.
+struct Fixture {
+    QWidget main;
+    TPropertiesForm form{&main};
+    QList<UserSettings> applied;
+    Fixture() {
+        form.Targets().Add(&main, [this](const UserSettings& s) { applied.append(s); });
+        form.FormCreate();
+    }
+};
+
+class CountsToolTips : public QWidget {
+  public:
+    int toolTips = 0;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip)
+            ++toolTips;
+        return QWidget::event(e);
+    }
+};
+
+}  // namespace
+
+class PropertiesFormTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        QDir(Home().path()).removeRecursively();
+        QDir().mkpath(Home().path());
+        QDir::setCurrent(Home().path());
+    }
+
+    void anEmptyStoreGivesTheFirstStartValues() {
+        Fixture f;
+        const QPalette pal = f.form.palette();
+        QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
+        QCOMPARE(f.form.cbModemPort->currentText(), QString("TAPI"));
+        QCOMPARE(f.form.cbModemPort->count(), 17);
+        QCOMPARE(f.form.cbModemPort->itemText(16), QString("COM16"));
+        QVERIFY(!f.form.cbOnTop->isChecked());
+        QVERIFY(f.form.cbHints->isChecked());
+        // The loaded values went to the registered windows at once.
+        QCOMPARE(f.applied.size(), 1);
+        const UserSettings& s = f.applied.constFirst();
+        QCOMPARE(s, UserSettings{});
+        QCOMPARE(s.fontName, std::string("MS Sans Serif"));
+        QCOMPARE(s.fontSize, 8);
+        // The samples: scroll-bar colour (the palette's button colour), window colour,
+        // red overdue, blue coming, yellow today.
+        QCOMPARE(Background(f.form.CalSamplePanel), pal.color(QPalette::Button));
+        QCOMPARE(Background(f.form.TreeSamplePanel), pal.color(QPalette::Button));
+        QCOMPARE(Background(f.form.CalcSamplePanel), pal.color(QPalette::Base));
+        QCOMPARE(TextColour(f.form.OverdueLabel), QColor(Qt::red));
+        QCOMPARE(TextColour(f.form.OverdueTodayLabel), QColor(Qt::red));
+        QCOMPARE(Background(f.form.OverdueTodayLabel), QColor(Qt::yellow));
+        QCOMPARE(Background(f.form.ComingTodayLabel), QColor(Qt::yellow));
+        QCOMPARE(TextColour(f.form.ComingTodayLabel), QColor(Qt::blue));
+        QCOMPARE(TextColour(f.form.ComingLabel), QColor(Qt::blue));
+        // And so they are drawn.
+        f.form.show();
+        const QImage today = f.form.OverdueTodayLabel->grab().toImage();
+        QCOMPARE(today.pixelColor(2, 2), QColor(Qt::yellow));
+        bool red = false;
+        for (int y = 0; y < today.height(); ++y)
+            for (int x = 0; x < today.width(); ++x) red = red || today.pixelColor(x, y) == Qt::red;
+        QVERIFY(red);
+        // "MS Sans Serif": the desktop's general font at 8 points.
+        const QFont font = SettingsFont(s);
+        QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QCOMPARE(font.pointSize(), 8);
+        // Loading wrote nothing.
+        QVERIFY(!QFile::exists(IniPath()));
+    }
+
+    void storedValuesAreLoadedAndAnEmptyFontNameKeepsTheName() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("ModemPort", 3);
+            WriteSettingString("AlarmSound", "/tmp/ring.wav");
+            WriteSettingInteger("ColourTree", 0x00336699);
+            WriteSettingString("FontName", "");
+            WriteSettingInteger("FontSize", 12);
+            WriteSettingInteger("FontStyle", 3);
+            WriteSettingInteger("OnTop", 5);  // any non-zero value is checked
+            WriteSettingInteger("ShowHints", 0);
+            WriteSettingString("ModemDevice", "/dev/ttyUSB0");
+        }
+        Fixture f;
+        const UserSettings& s = f.form.Settings();
+        QCOMPARE(f.form.cbModemPort->currentText(), QString("COM3"));
+        QCOMPARE(s.modemPort, 3);
+        QCOMPARE(f.form.eAlarmSound->text(), QString("/tmp/ring.wav"));
+        QCOMPARE(s.alarmSound, std::string("/tmp/ring.wav"));
+        QCOMPARE(s.colourTree, TColor(0x00336699));
+        QCOMPARE(Background(f.form.TreeSamplePanel), QColor(0x99, 0x66, 0x33));
+        QCOMPARE(s.fontName, std::string("MS Sans Serif"));
+        QCOMPARE(s.fontSize, 12);
+        QCOMPARE(s.fontStyle, 3);
+        QVERIFY(f.form.cbOnTop->isChecked());
+        QVERIFY(!f.form.cbHints->isChecked());
+        // A serial device of the store's own is the port list's last item.
+        QCOMPARE(f.form.cbModemPort->count(), 18);
+        QCOMPARE(f.form.cbModemPort->itemText(17), QString("/dev/ttyUSB0"));
+        QCOMPARE(s.modemDevice, std::string("/dev/ttyUSB0"));
+        // The port and the sound count as soon as they are changed, before OK.
+        f.form.cbModemPort->setCurrentIndex(17);
+        f.form.eAlarmSound->setText("bell.wav");
+        QCOMPARE(f.form.Settings().modemPort, 17);
+        QCOMPARE(f.form.Settings().alarmSound, std::string("bell.wav"));
+    }
+
+    void okStoresAllThirteenValuesAndApplies() {
+        Fixture f;
+        f.form.show();
+        f.form.cbModemPort->setCurrentIndex(2);
+        f.form.cbHints->setChecked(false);
+        QTest::mouseClick(f.form.bOK, Qt::LeftButton);
+        QVERIFY(!f.form.isVisible());
+        QCOMPARE(f.applied.size(), 2);
+        QVERIFY(!f.applied.last().showHints);
+        const QMap<QString, QString> expected = {
+            {"ModemPort", "2"},
+            {"AlarmSound", "Quimb95.wav"},
+            {"ColourCalendar", "-2147483648"},
+            {"ColourTree", "-2147483648"},
+            {"ColourCalculator", "-2147483643"},
+            {"ColourComingUp", "16711680"},
+            {"ColourOverdue", "255"},
+            {"ColourToday", "65535"},
+            {"FontName", "MS Sans Serif"},
+            {"FontSize", "8"},
+            {"FontStyle", "0"},
+            {"OnTop", "0"},
+            {"ShowHints", "0"},
+        };
+        QCOMPARE(StoredValues(), expected);
+    }
+
+    void aPickedColourIsHeldAsPlainRgbUntilApplyAndCancelUndoesIt() {
+        Fixture f;
+        f.form.show();
+        Answer([&] {
+            f.form.ColorDialog->setCurrentColor(QColor(10, 20, 30));
+            f.form.ColorDialog->accept();
+        });
+        f.form.bCalendarClick();
+        // Held and shown in the sample, not yet applied.
+        QCOMPARE(f.form.Settings().colourCalendar, TColor(0x001E140A));
+        QCOMPARE(Background(f.form.CalSamplePanel), QColor(10, 20, 30));
+        QCOMPARE(f.applied.size(), 1);
+
+        QTest::mouseClick(f.form.bApply, Qt::LeftButton);
+        QVERIFY(f.form.isVisible());
+        QCOMPARE(f.applied.size(), 2);
+        QCOMPARE(f.applied.last().colourCalendar, TColor(0x001E140A));
+        QVERIFY(!QFile::exists(IniPath()));  // Apply stores nothing
+
+        QTest::mouseClick(f.form.bCancel, Qt::LeftButton);
+        QVERIFY(!f.form.isVisible());
+        QCOMPARE(f.applied.size(), 3);
+        QCOMPARE(f.applied.last().colourCalendar, TColor(0x80000000u));
+        QCOMPARE(Background(f.form.CalSamplePanel), f.form.palette().color(QPalette::Button));
+
+        // Picked again and confirmed with OK: stored as red, green and blue.
+        Answer([&] {
+            f.form.ColorDialog->setCurrentColor(QColor(10, 20, 30));
+            f.form.ColorDialog->accept();
+        });
+        f.form.bCalendarClick();
+        f.form.bOKClick();
+        QCOMPARE(StoredValues().value("ColourCalendar"), QString::number(0x001E140A));
+        // A refused colour dialog changes nothing.
+        Answer([&] { f.form.ColorDialog->reject(); });
+        f.form.bTodayClick();
+        QCOMPARE(f.form.Settings().colourToday, TColor(0x00FFFF));
+    }
+
+    void escIsCancel() {
+        Fixture f;
+        f.form.show();
+        Answer([&] {
+            f.form.ColorDialog->setCurrentColor(QColor(1, 2, 3));
+            f.form.ColorDialog->accept();
+        });
+        f.form.bOverdueClick();
+        QTest::keyClick(f.form.eAlarmSound, Qt::Key_Escape);
+        QVERIFY(!f.form.isVisible());
+        QCOMPARE(f.form.Settings().colourOverdue, TColor(0x0000FF));
+    }
+
+    void theFontDialogKeepsSizesFrom8To24() {
+        Fixture f;
+        // A bold face of this machine's own, underlined, far too large.
+        QString family, bold;
+        for (const QString& name : QFontDatabase::families())
+            for (const QString& style : QFontDatabase::styles(name))
+                if (bold.isEmpty() && style == "Bold") {
+                    family = name;
+                    bold = style;
+                }
+        QVERIFY(!bold.isEmpty());
+        QFont big = QFontDatabase::font(family, bold, 40);
+        big.setUnderline(true);
+        Answer([&] {
+            f.form.FontDialog->setCurrentFont(big);
+            f.form.FontDialog->accept();
+        });
+        f.form.bFontClick();
+        const QFont chosen = f.form.FontDialog->selectedFont();
+        QVERIFY2(chosen.pointSize() > 24, qPrintable(chosen.toString()));
+        QCOMPARE(f.form.Settings().fontName, family.toStdString());
+        QCOMPARE(f.form.Settings().fontSize, 24);
+        QCOMPARE(f.form.Settings().fontStyle & 5, 5);  // bold and underlined
+        QCOMPARE(f.applied.size(), 1);                 // held until Apply or OK
+    }
+
+    void aFailedStoreWriteKeepsTheDialogOpenAndAppliesNothing() {
+        Fixture f;
+        f.form.show();
+        // A folder where the settings file belongs: no write can succeed, even as root.
+        QVERIFY(QDir().mkpath(IniPath()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.form.bOKClick());
+        QVERIFY(f.form.isVisible());
+        QCOMPARE(f.applied.size(), 1);
+    }
+
+    void theSoundFallsBackToTheProgramsOwn() {
+        Fixture f;
+        const QString missing = Home().path() + "/gone.wav";
+        f.form.eAlarmSound->setText(missing);
+        f.form.PlayAlarmSound();
+        QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
+        f.form.eAlarmSound->clear();
+        f.form.PlayAlarmSound();
+        QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
+        // A later OK stores the fallen-back name.
+        f.form.bOKClick();
+        QCOMPARE(StoredValues().value("AlarmSound"), QString("Quimb95.wav"));
+
+        // A file that is there is kept.
+        QFile there(Home().path() + "/ring.wav");
+        QVERIFY(there.open(QIODevice::WriteOnly));
+        there.write("RIFF");
+        there.close();
+        f.form.eAlarmSound->setText(there.fileName());
+        f.form.PlayAlarmSound();
+        QCOMPARE(f.form.eAlarmSound->text(), there.fileName());
+
+        // Browsing to a name typed into the file dialog that names no file.
+        Answer([&] {
+            f.form.OpenDialog->selectFile(missing);
+            QMetaObject::invokeMethod(f.form.OpenDialog, "accept");
+        });
+        f.form.bBrowseClick();
+        QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
+    }
+
+    void stayOnTopChangesOnlyAShownWindowAndLeavesItInPlace() {
+        QWidget window;
+        window.setGeometry(120, 140, 300, 200);
+        SetStayOnTop(&window, true);  // not shown: left as it is
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!window.isVisible());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        SetStayOnTop(&window, true);
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), before);
+        SetStayOnTop(&window, false);
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), before);
+    }
+
+    void applyPutsTheShownWindowsOnTopBeforeTheTargetsRun() {
+        Fixture f;
+        QWidget schedule;
+        f.form.AddOnTopWindow(&schedule);
+        f.main.show();
+        schedule.show();
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        bool onTopWhenTargetsRan = false;
+        f.form.Targets().Add(&f.main, [&](const UserSettings&) {
+            onTopWhenTargetsRan = f.main.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        f.form.cbOnTop->setChecked(true);
+        f.form.bApplyClick();
+        QVERIFY(onTopWhenTargetsRan);
+        for (QWidget* w : {&f.main, &schedule, static_cast<QWidget*>(&f.form)}) {
+            QVERIFY2(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                     qPrintable(w->objectName()));
+            QVERIFY(w->isVisible());
+        }
+        f.form.cbOnTop->setChecked(false);
+        f.form.bOKClick();  // the dialog hides first, and keeps its flag
+        QVERIFY(!f.main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!schedule.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(f.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void hintsCanBeSwitchedOffForTheWholeProgram() {
+        Fixture f;
+        CountsToolTips widget;
+        widget.setToolTip("hint");
+        QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        f.form.cbHints->setChecked(false);
+        f.form.bApplyClick();
+        QApplication::sendEvent(&widget, &help);
+        QCOMPARE(widget.toolTips, 0);
+        f.form.cbHints->setChecked(true);
+        f.form.bApplyClick();
+        QApplication::sendEvent(&widget, &help);
+        QCOMPARE(widget.toolTips, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    // The settings go to a folder of this run, never to the user's own.
+    if (!Home().isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", Home().path().toLocal8Bit());
+    QApplication app(argc, argv);
+    PropertiesFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "properties_form_test.moc"
