@@ -487,6 +487,9 @@ void TQuimbForm::SecondTimer() {
 
     if (AlarmPending && !soundPlaying_) {
         soundPlaying_ = true;
+        // The icon goes on blinking while the sound plays: the next ticks run inside the
+        // sound's wait (and only redraw the icon, the minute being the same).
+        Second.start(NextTickDelay());
         try {
             PropertiesForm->PlayAlarmSound();
         } catch (...) {
