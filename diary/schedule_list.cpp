@@ -1,0 +1,67 @@
+#include "diary/schedule_list.h"
+
+#include "diary/diary.h"
+#include "diary/old_entries.h"
+
+namespace quimb {
+
+namespace {
+
+const TElement kNoElement{};
+
+}  // namespace
+
+void ScheduleList::Fill(Diary& diary, const ScheduleFilter& filter, TDateTime now) {
+    elements_.clear();
+    selected_ = 1;
+    today_ = DateOf(now);
+    diary.ScanStart(0);
+    while (diary.ScanNext()) {
+        const TEvents& e = *diary.ScanEntry;
+        if (filter.Alarmed && e.EventType != etAlarm)
+            continue;
+        const TDateTime day = DateOf(diary.ScanDateTime);
+        if (!filter.Past && day < today_)
+            continue;
+        if (!filter.Future && day > today_)
+            continue;
+        const bool past = diary.ScanDateTime <= now;
+        elements_.push_back({e.EventType, past, diary.ScanDateTime, e.Text, diary.ScanRow});
+        if (e.EventType == etAlarm && past)
+            selected_ = Count();
+    }
+}
+
+const TElement& ScheduleList::ElementAt(int n) const {
+    if (n < 1 || n > Count())
+        return kNoElement;
+    return elements_[std::size_t(n - 1)];
+}
+
+bool ScheduleList::FirstOfDay(int n) const {
+    const TElement& e = ElementAt(n);
+    if (!e.HoldsEntry())
+        return false;
+    return n == 1 || DateOf(ElementAt(n - 1).When) != DateOf(e.When);
+}
+
+std::string ScheduleList::ClipText() const {
+    // One allocation: the texts and, per line, at most 31 bytes of date, time, type and
+    // separators.
+    std::size_t size = 0;
+    for (const TElement& e : elements_) size += e.Text.size() + 31;
+    std::string out;
+    out.reserve(size);
+    for (const TElement& e : elements_) {
+        if (!e.HoldsEntry())
+            continue;
+        const DateParts d = DecodeDate(e.When);
+        const TimeParts t = DecodeTime(e.When);
+        out += FormatOldEntry(d.day, d.month, d.year, std::uint16_t(t.hour * 100 + t.minute),
+                              e.EventType, e.Text);
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace quimb
