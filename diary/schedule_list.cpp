@@ -14,16 +14,16 @@ const TElement kNoElement{};
 void ScheduleList::Fill(Diary& diary, const ScheduleFilter& filter, TDateTime now) {
     elements_.clear();
     selected_ = 1;
-    today_ = DateOf(now);
+    const TDateTime today = DateOf(now);
     diary.ScanStart(0);
     while (diary.ScanNext()) {
         const TEvents& e = *diary.ScanEntry;
         if (filter.Alarmed && e.EventType != etAlarm)
             continue;
         const TDateTime day = DateOf(diary.ScanDateTime);
-        if (!filter.Past && day < today_)
+        if (!filter.Past && day < today)
             continue;
-        if (!filter.Future && day > today_)
+        if (!filter.Future && day > today)
             continue;
         const bool past = diary.ScanDateTime <= now;
         elements_.push_back({e.EventType, past, diary.ScanDateTime, e.Text, diary.ScanRow});

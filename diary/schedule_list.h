@@ -43,9 +43,6 @@ class ScheduleList {
     int Count() const { return int(elements_.size()); }
     // The row to select after filling: the last overdue alarm, else 1.
     int Selected() const { return selected_; }
-    // The day the list was filled on: today's rows are told apart by it.
-    TDateTime Today() const { return today_; }
-    bool IsToday(const TElement& e) const { return e.HoldsEntry() && DateOf(e.When) == today_; }
     // Whether row n shows its day's date: the first row, or a day other than the row above.
     bool FirstOfDay(int n) const;
 
@@ -56,7 +53,6 @@ class ScheduleList {
   private:
     std::vector<TElement> elements_;  // rows 1..n
     int selected_ = 1;
-    TDateTime today_ = 0;
 };
 
 }  // namespace quimb

@@ -111,18 +111,15 @@ TEST_F(ScheduleListTest, NoMatchLeavesAnEmptyListWithRowOneSelected) {
     EXPECT_EQ(list.ClipText(), "");
 }
 
-TEST_F(ScheduleListTest, DatesShowOnADaysFirstRowAndTodayIsTheDayOfFilling) {
+TEST_F(ScheduleListTest, DatesShowOnADaysFirstRowAndTheListStaysAsFilled) {
     ScheduleList list;
     list.Fill(d, {true, true, true}, kNow);
     // February alarm, Pay bills, Dentist, Tonight, Tomorrow.
     const bool first[] = {true, true, false, false, true};
-    const bool today[] = {false, true, true, true, false};
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(list.FirstOfDay(n), first[n - 1]) << n;
-        EXPECT_EQ(list.IsToday(list.ElementAt(n)), today[n - 1]) << n;
     }
-    EXPECT_FALSE(list.IsToday(list.ElementAt(0)));
-    EXPECT_FALSE(list.IsToday(list.ElementAt(6)));
+    EXPECT_FALSE(list.FirstOfDay(6));
     EXPECT_EQ(list.ElementAt(3).When, EncodeDate(2025, 3, 12) + EncodeTime(9, 30));
     EXPECT_EQ(list.ElementAt(2).When, EncodeDate(2025, 3, 12));
 

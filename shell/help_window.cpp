@@ -33,6 +33,7 @@ void HelpWindow::ShowContext(int context) {
         case 6:
         case 7:
         case 8:
+        case 9:
             url.setFragment(QStringLiteral("context%1").arg(context));
             break;
         default:

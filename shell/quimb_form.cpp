@@ -22,6 +22,7 @@
 #include "controls/tray_picture.h"
 #include "diary/ui/day_page.h"
 #include "settings/properties_form.h"
+#include "diary/ui/schedule_form.h"
 #include "settings/settings_store.h"
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
@@ -68,6 +69,11 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     BuildStatusBar();
     BuildTrayMenu();
     Alarms = new AlarmPopups(*this, this);
+    ScheduleForm = new TScheduleForm(diary_, *this);
+    ScheduleForm->Clock = [this] { return clock_->Now(); };
+    ScheduleForm->SetRefreshHandler([this] { ScheduleButtonClick(); });
+    ScheduleForm->OnHelp = [this] { ShowHelp(9); };
+    DayPage->SetScheduleHandler([this] { ScheduleForm->FillSchedule(); });
     // One shot at a time, re-armed after each tick: see NextTickDelay.
     Second.setSingleShot(true);
     Second.setInterval(1000);
@@ -87,6 +93,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 }
 
 TQuimbForm::~TQuimbForm() {
+    delete ScheduleForm;
     delete AboutAddForm;
     delete PropertiesForm;
     qApp->removeEventFilter(this);
@@ -167,8 +174,6 @@ void TQuimbForm::BuildTrayMenu() {
     Properties = item("Properties", QStringLiteral("PODESAVANJA"), &TQuimbForm::PropertiesClick);
     pmMain->addSeparator();
     Exit = item("Exit", QStringLiteral("IZLAZ"), &TQuimbForm::ExitClick);
-    // Their windows are not part of the program yet: shown, but not offered.
-    ShowSched->setEnabled(false);
 }
 
 void TQuimbForm::RegisterSettings() {
@@ -235,8 +240,7 @@ void TQuimbForm::WritePlacement() {
     WriteSettingInteger("WinWidth", width());
     WriteSettingInteger("WinHeight", height());
     WriteSettingInteger("WinSplit", NotesTreeWidth);
-    // The schedule window's bounds ("SchWinLeft" .. "SchWinHeight") join this batch with
-    // that window.
+    ScheduleForm->WritePlacement();
 }
 
 void TQuimbForm::CreateTray() {
@@ -304,7 +308,8 @@ void TQuimbForm::HideToTray() {
     emit EndEditing();
     SaveAllData();
     DiaryFileAge = StampOf(diary_.DiaryFilePath());
-    // The schedule and find windows close here as they join.
+    ScheduleForm->close();
+    // The find window closes here as it joins.
     if (PropertiesForm)
         PropertiesForm->CloseDialog();
     if (AboutAddForm)
@@ -556,7 +561,7 @@ void TQuimbForm::MenuReminderClick() {
 }
 
 void TQuimbForm::ScheduleButtonClick() {
-    // The schedule window joins here; the item is disabled until then.
+    DayPage->ScheduleButtonClick();
 }
 
 void TQuimbForm::AboutClick() {
@@ -637,8 +642,11 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
         NextPage(-1);
         return true;
     }
-    // The page shortcuts (diary: Ctrl+F find, Ctrl+S schedule; notes: Ctrl+F find, Ctrl+D
-    // dial, Ctrl+S e-mail, Esc to the tree) join here with the windows they open.
+    const bool ctrl = mods & Qt::ControlModifier;
+    if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_S)
+        ScheduleButtonClick();
+    // The other page shortcuts (diary: Ctrl+F find; notes: Ctrl+F find, Ctrl+D dial, Ctrl+S
+    // e-mail, Esc to the tree) join here with the windows they open.
     return false;
 }
 

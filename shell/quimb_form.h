@@ -34,6 +34,7 @@ class TAboutAddForm;
 class TCalculatorPage;
 class TDayPage;
 class TPropertiesForm;
+class TScheduleForm;
 
 class TQuimbForm : public QMainWindow, public AlarmHost {
     Q_OBJECT
@@ -54,6 +55,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     TCalculatorPage* CalcPage = nullptr;
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
+    // The schedule window: a window of its own, owned here.
+    TScheduleForm* ScheduleForm = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
     QTimer Second;
     QMenu* pmMain = nullptr;
