@@ -97,7 +97,7 @@ class QuimbFormTest : public FormTest {
         for (QAction* a : form->pmMain->actions())
             items << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
         QCOMPARE(items, QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
-                                     "STAVI PORUKU NA DESKTOP", "-", "PRIKAŽI PODSETNIK (off)",
+                                     "STAVI PORUKU NA DESKTOP", "-", "PRIKAŽI PODSETNIK",
                                      "PRIKAŽI PROTEKLE ALARME", "I N F O", "POMOC", "-",
                                      "PODESAVANJA", "-", "IZLAZ"}));
         QCOMPARE(form->pmMain->defaultAction(), form->Restore);
