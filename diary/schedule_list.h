@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diary/entry_key.h"
 #include "text/date_time.h"
 
 namespace quimb {
@@ -20,8 +21,14 @@ struct TElement {
     TDateTime When = 0;  // the entry's date and time, as the scan gives it
     std::string Text;
     std::uint16_t Row = 0;  // the entry's row on the day page (blank rows before it count)
+    // What finds the entry again once its day has changed: its own time (When holds the
+    // nearest valid moment of an odd one) and which of its day's entries of the same
+    // time and text it is.
+    std::uint16_t Time = 0;
+    int Occurrence = 0;
 
     bool HoldsEntry() const { return !Text.empty(); }
+    EntryKey Key() const;
 };
 
 // The three check boxes of the window.

@@ -132,6 +132,30 @@ TEST_F(ScheduleListTest, DatesShowOnADaysFirstRowAndTheListStaysAsFilled) {
     EXPECT_EQ(list.Selected(), 4);
 }
 
+TEST_F(ScheduleListTest, EachElementKeepsWhatFindsItsEntryAgain) {
+    // Equal entries of a day are told apart by their order, listed or not.
+    Add(d, 3, 12, 1900, "Gym", etDone);
+    Add(d, 3, 12, 1900, "Gym  ", etAlarm);  // the same once compacted
+    Add(d, 3, 12, 1900, "Gym", etAlarm);
+    Add(d, 3, 13, 1900, "Gym", etAlarm);
+    ScheduleList list;
+    list.Fill(d, {false, true, true}, kNow);
+    // Pay bills, Dentist, Tonight, Gym, Gym, Tomorrow, Gym.
+    ASSERT_EQ(list.Count(), 7);
+    EXPECT_EQ(list.ElementAt(2).Key(), (EntryKey{930, "Dentist", 1}));
+    EXPECT_EQ(list.ElementAt(4).Key(), (EntryKey{1900, "Gym", 2}));
+    EXPECT_EQ(list.ElementAt(5).Key(), (EntryKey{1900, "Gym", 3}));
+    EXPECT_EQ(list.ElementAt(7).Key(), (EntryKey{1900, "Gym", 1}));
+    EXPECT_EQ(list.ElementAt(5).Row, 8);
+    EXPECT_FALSE(list.ElementAt(8).Key().Known());
+    // An untimed entry and one with a time past 23:59 keep their own time.
+    Add(d, 3, 12, 2575, "Odd time", etAlarm);
+    list.Fill(d, {false, false, true}, kNow);
+    EXPECT_EQ(list.ElementAt(1).Key(), (EntryKey{0, "Pay bills", 1}));
+    EXPECT_EQ(list.ElementAt(6).Key(), (EntryKey{2575, "Odd time", 1}));
+    EXPECT_EQ(list.ElementAt(6).When, EncodeDate(2025, 3, 12) + EncodeTime(23, 59));
+}
+
 TEST_F(ScheduleListTest, CopyGivesOneOldEntriesLinePerListedEntry) {
     ScheduleList list;
     list.Fill(d, {false, false, false}, EncodeDate(2025, 3, 13) + EncodeTime(7, 0));

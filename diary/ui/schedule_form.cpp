@@ -446,7 +446,7 @@ void TScheduleForm::bGotoEventClick() {
     const TElement& e = list_.ElementAt(ScheduleGrid->Row());
     if (!e.HoldsEntry())
         return;
-    host_.GotoEvent(e.Row, DateOf(e.When));
+    host_.GotoEvent(e.Row, DateOf(e.When), e.Key());
     // The list stays in view beside the day, for the next entry.
     if (isVisible())
         raise();

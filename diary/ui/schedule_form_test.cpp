@@ -40,9 +40,9 @@ class PageHost : public AlarmHost {
     TDayPage* page = nullptr;
     std::vector<std::pair<int, TDateTime>> calls;
     void AcknowledgeAlarm() override {}
-    void GotoEvent(int row, TDateTime date) override {
+    void GotoEvent(int row, TDateTime date, const EntryKey& entry) override {
         calls.emplace_back(row, date);
-        page->ShowEvent(row, date);
+        page->ShowEvent(row, date, entry);
     }
     AlarmClock AlarmClockNow() const override { return {}; }
 };
@@ -197,6 +197,19 @@ class ScheduleFormTest : public QObject {
         QCOMPARE(page->Calendar->Date(), EncodeDate(2025, 3, 11));
         QCOMPARE(host.calls.back(), std::make_pair(1, EncodeDate(2025, 3, 11)));
         QVERIFY(form->isVisible());
+
+        // The list does not follow the diary, but go-to follows the entry: an earlier
+        // entry put before Dentist moves it to row 3.
+        auto early = Diary::NewEntry();
+        early->Time = 700;
+        early->Text = "Run";
+        early->Next = std::move(diary->DiarySlots[SlotIndex(3, 12)]);
+        diary->DiarySlots[SlotIndex(3, 12)] = std::move(early);
+        grid->SelectRow(2);
+        form->bGotoEvent->click();
+        QCOMPARE(host.calls.back(), std::make_pair(2, EncodeDate(2025, 3, 12)));
+        QCOMPARE(page->CalendarGrid->Row(), 3);
+        QCOMPARE(diary->GetEntry(3)->Text, std::string("Dentist"));
 
         // The empty row at the end leads nowhere.
         const std::size_t before = host.calls.size();
