@@ -352,6 +352,12 @@ void TQuimbForm::GotoEvent(int row, TDateTime date, const EntryKey& entry) {
     // The page first: the grid can take the focus only once it is on the shown page.
     PageControl->setCurrentWidget(CalendarPage);
     DayPage->ShowEvent(row, date, entry);
+    // Without a tray there is nothing to restore, but the entry's window still comes
+    // forward with the keyboard, from the schedule window as from a pop-up.
+    if (NoTray && !exited_) {
+        raise();
+        activateWindow();
+    }
 }
 
 AlarmClock TQuimbForm::AlarmClockNow() const {
