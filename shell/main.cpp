@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "diary/ui/schedule_form.h"
 #include "settings/alarm_sound.h"
 #include "shell/exit_signals.h"
 #include "shell/quimb_application.h"
@@ -26,6 +27,28 @@ class FirstPaintLog : public QObject {
             std::fprintf(stderr, "quimb95: first paint %lld\n",
                          static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
             watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+// For bench/schedule_shown.sh, under the same switch: the moment each key reaches the
+// program (at its first stop, the focused widget) and of every paint of the schedule
+// window's list.
+class ListPaintLog : public QObject {
+  public:
+    QObject* list = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const char* what = nullptr;
+        if (event->type() == QEvent::Paint && watched == list)
+            what = "schedule paint";
+        else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+            what = "key";
+        if (what) {
+            timespec ts{};
+            clock_gettime(CLOCK_REALTIME, &ts);
+            std::fprintf(stderr, "quimb95: %s %lld\n", what,
+                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
         }
         return false;
     }
@@ -89,8 +112,12 @@ int main(int argc, char** argv) {
                      [&mainForm](QSessionManager&) { mainForm.WMQueryEndSession(); });
 
     FirstPaintLog paintLog;
-    if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG"))
+    ListPaintLog listPaintLog;
+    if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG")) {
         mainForm.installEventFilter(&paintLog);
+        listPaintLog.list = mainForm.ScheduleForm->ScheduleGrid->viewport();
+        app.installEventFilter(&listPaintLog);
+    }
     mainForm.show();
     return app.exec();
 }

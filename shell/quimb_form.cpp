@@ -21,8 +21,8 @@
 #include "controls/simple_calendar.h"
 #include "controls/tray_picture.h"
 #include "diary/ui/day_page.h"
-#include "settings/properties_form.h"
 #include "diary/ui/schedule_form.h"
+#include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
@@ -184,6 +184,8 @@ void TQuimbForm::RegisterSettings() {
     });
     targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
+    targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
+    PropertiesForm->AddOnTopWindow(ScheduleForm);
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {

@@ -13,6 +13,7 @@
 #include "diary/ui/day_page.h"
 #include "diary/ui/event_ops.h"
 #include "diary/ui/schedule_form.h"
+#include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
@@ -94,6 +95,24 @@ class ScheduleWiringTest : public FormTest {
         // Hiding the main window closes the list.
         form->HideToTray();
         QVERIFY(!schedule->isVisible());
+    }
+
+    void ThePropertiesGiveTheListItsFontAndKeepItOnTop() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("FontSize", 14);
+        }
+        auto form = Start();
+        TScheduleForm* schedule = form->ScheduleForm;
+        const QFont font = SettingsFont(form->PropertiesForm->Settings());
+        QCOMPARE(schedule->ScheduleGrid->font(), font);
+        QCOMPARE(schedule->ScheduleGrid->RowHeight(), SettingsRowHeight(font));
+        form->ScheduleButtonClick();
+        QVERIFY(!(schedule->windowFlags() & Qt::WindowStaysOnTopHint));
+        form->PropertiesForm->cbOnTop->setChecked(true);
+        form->PropertiesForm->ApplySettings();
+        QVERIFY(schedule->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(schedule->isVisible());
     }
 
     void TheTrayMenuOpensTheListAndExitWritesItsPlacement() {
