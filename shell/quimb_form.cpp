@@ -206,7 +206,9 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     Second.start();
     {
         SettingsBatch batch;
-        diary_.TodayMonth = std::uint16_t(ReadSettingInteger("Month", 99));
+        // The month the diary was last cleared for; the day page keeps the month of today
+        // meanwhile, so its grid stays shown should the window hide before the first tick.
+        monthRolled_ = std::uint16_t(ReadSettingInteger("Month", 99));
         ReadPlacement();
     }
     // The date and time are shown from the start; the rest of the minute's work (alarms,
@@ -453,7 +455,7 @@ void TQuimbForm::SecondTimeout() {
 
 void TQuimbForm::SecondTimer() {
     const std::uint16_t lastMinute = diary_.ClockMinute;
-    const std::uint16_t lastMonth = diary_.TodayMonth;
+    const std::uint16_t lastMonth = monthRolled_;
     const TDateTime now = clock_->Now();
     diary_.ClockNow = now;
     const TimeParts time = DecodeTime(now);
@@ -466,7 +468,7 @@ void TQuimbForm::SecondTimer() {
     ShowDateAndTime(now);
     const DateParts date = DecodeDate(now);
     diary_.TodayYear = std::uint16_t(date.year);
-    diary_.TodayMonth = std::uint16_t(date.month);
+    diary_.TodayMonth = monthRolled_ = std::uint16_t(date.month);
     diary_.TodayDay = std::uint16_t(date.day);
     TodaySlot = SlotIndex(date.month, date.day);
     if (diary_.DisplayedSlot < NoSlot)

@@ -267,6 +267,24 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(ReadSettingInteger("Month", 99), 3);
     }
 
+    void AHideBeforeTheFirstTickKeepsTheDayGridShown() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("Month", 11);  // last run in November
+        }
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        QVERIFY(form->DayPage->CalendarGrid->isVisible());
+        form->HideToTray();  // before the first tick
+        form->RestoreFromTray();
+        QVERIFY(form->DayPage->CalendarGrid->isVisible());
+        // The change of month still runs at the first tick.
+        Tick(*form, At(2025, 3, 7, 10, 0, 1));
+        QVERIFY(QFile::exists("DiaryOld.txt"));
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("Month", 99), 3);
+    }
+
     void HidingWritesTheDiaryAndRestoringTakesAReplacedOne() {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->show();
