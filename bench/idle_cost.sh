@@ -4,8 +4,8 @@
 # check that it started no helper processes. For scale, the same minute of a bare Qt
 # window whose timer fires every second and does nothing (bench/bare_window.cpp): what
 # waking once a second costs on this machine before any work of ours. Runs under its
-# own Xvfb. Build first (Release: quimb95, bare_window, e2e_x_close), then:
-#   bash bench/idle_cost.sh build-release [seconds]
+# own Xvfb. Build first (RelWithDebInfo: quimb95, bare_window, e2e_x_close), then:
+#   bash bench/idle_cost.sh build [seconds]
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 if [ -z "${IDLE_UNDER_XVFB:-}" ]; then

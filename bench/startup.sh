@@ -2,9 +2,9 @@
 # Start-up of quimb95 beside a bare Qt Widgets window (bench/bare_window.cpp): time from
 # the process start to the main window's first paint, and resident memory once idle.
 # quimb95 runs once in an empty working directory and once with a DIARY.DAT of 20,000
-# entries. Runs under its own Xvfb; build first (Release):
-#   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target quimb95 bare_window
-#   bash bench/startup.sh build-release [runs]
+# entries. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
+#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window
+#   bash bench/startup.sh build [runs]
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 if [ -z "${STARTUP_UNDER_XVFB:-}" ]; then

@@ -27,15 +27,17 @@ std::string Record(int level, char view, const std::string& name,
 }
 
 // The tree as text: one line per category, indented by level, with view, icon,
-// widths and page lines; two trees are the same when their outlines are.
+// widths and page lines; two trees are the same when their outlines are. Strings here are
+// appended rather than built with "literal" + string: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on the latter.
 void Outline(const Category& c, std::string& out) {
     out += std::string(std::size_t(c.Level() - 1) * 2, ' ') + "[" + c.Name() + "]";
     out += " icon " + std::to_string(c.ImageIndex);
     if (c.Page) {
         out += " view " + std::to_string(c.Page->AsTable) + " widths";
-        for (auto w : c.Page->ColWidths) out += " " + std::to_string(w);
+        for (auto w : c.Page->ColWidths) out.append(" ").append(std::to_string(w));
         for (const auto& line : c.Page->Lines)
-            out += "\n" + std::string(c.Level() * 2, ' ') + "|" + line;
+            out.append("\n").append(std::size_t(c.Level()) * 2, ' ').append("|").append(line);
     } else {
         out += " no page";
     }
@@ -288,7 +290,7 @@ TEST_F(NotesFileTest, FurtherTopLevelRecordsBecomeTheRootsLastChildren) {
 TEST_F(NotesFileTest, FurtherTopLevelSubtreesStayWithinNineLevels) {
     std::string file = Record(1, '0', "Root");
     for (int level = 1; level <= 9; ++level)
-        file += Record(level, '0', "L" + std::to_string(level));
+        file += Record(level, '0', std::string("L").append(std::to_string(level)));
     WriteFile(file);
     notes.LoadNotes();
     const Category* c = notes.RootCategory();
@@ -449,11 +451,11 @@ TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
         SCOPED_TRACE(cut);
         std::string file = Record(1, '0', "Root");
         while (file.size() < cut - 30)
-            file += "line of a page " + std::to_string(file.size()) + "\r\n";
+            file.append("line of a page ").append(std::to_string(file.size())).append("\r\n");
         file += std::string(cut - file.size(), 'x');  // a line whose CR LF straddles the cut...
-        file += "\r\n\nLF alone\r" + Record(2, '1', "After the cut") + "tail";
+        file.append("\r\n\nLF alone\r").append(Record(2, '1', "After the cut")).append("tail");
         if (cut == 2 * piece - 1)
-            file += "\x1a" + Record(2, '0', "Not read");
+            file.append("\x1a").append(Record(2, '0', "Not read"));
         WriteFile(file);
         notes.LoadNotes();
         const std::string fromFile = Outline(notes);
