@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "diary/month_names.h"
+#include "text/date_time.h"
 #include "text/text_helpers.h"
 
 namespace quimb {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "diary/diary.h"
-#include "diary/testing/chains.h"
-#include "diary/month_names.h"
 #include "diary/old_entries.h"
+#include "diary/testing/chains.h"
+#include "text/date_time.h"
 
 namespace quimb {
 namespace {

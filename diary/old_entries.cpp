@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "diary/diary.h"
-#include "diary/month_names.h"
+#include "text/date_time.h"
 #include "text/text_helpers.h"
 
 namespace quimb {

@@ -2,6 +2,9 @@
 // 30 December 1899 and whose fraction is the time of day.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace quimb {
 
 using TDateTime = double;
@@ -29,5 +32,11 @@ TimeParts DecodeTime(TDateTime dt);
 int DayOfWeek(TDateTime dt);
 // The whole day of a date-time (its time of day dropped).
 TDateTime DateOf(TDateTime dt);
+
+// English month names, shared by the month calendar and the old-entries export (which
+// takes the first three letters).
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 }  // namespace quimb
