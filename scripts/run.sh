@@ -10,7 +10,6 @@ if [ ! -x build/quimb95 ]; then
   echo "The program has no window yet: only its core libraries and tests are built."
   exit 0
 fi
-data="${QUIMB95_DATA:-$HOME/Quimb95}"
-mkdir -p "$data"
-cd "$data"
-exec "$top/build/quimb95" "$@"
+# The program works in its data folder ($QUIMB95_DATA, else ~/Quimb95), created when
+# missing: the same folder as when the desktop's menu starts it.
+QUIMB95_IN_DATA_FOLDER=1 exec "$top/build/quimb95" "$@"

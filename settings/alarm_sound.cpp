@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <cstdint>
 
+#include "install_paths.h"
 #include "text/cp1250.h"
 
 namespace quimb {
@@ -23,14 +24,22 @@ QString LocalName(const std::string& path) {
 
 using PlayWave = int (*)(const char* utf8Path, int boundMs);
 
-// The player module beside the program (settings/sound), loaded at the first alarm.
+// The player module (settings/sound), loaded at the first alarm: where the install puts it
+// relative to the program, else beside the program as in the build tree. Never through
+// the working directory or the library search path.
 PlayWave Player() {
     static PlayWave play = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/quimb95_sound"));
-        auto f = reinterpret_cast<PlayWave>(module.resolve("quimb_play_wave"));
-        if (!f)
-            qWarning("No alarm sound: %s", qUtf8Printable(module.errorString()));
-        return f;
+        const QString dir = QCoreApplication::applicationDirPath();
+        QString error;
+        for (const QString& path :
+             {dir + QLatin1Char('/') + QLatin1String(kModuleDirFromProgram), dir}) {
+            QLibrary module(path + QStringLiteral("/quimb95_sound"));
+            if (auto f = reinterpret_cast<PlayWave>(module.resolve("quimb_play_wave")))
+                return f;
+            error = module.errorString();
+        }
+        qWarning("No alarm sound: %s", qUtf8Printable(error));
+        return PlayWave{};
     }();
     return play;
 }
@@ -77,6 +86,13 @@ std::optional<int> WaveDurationMs(const std::string& path) {
 std::string AlarmSoundFile(const std::string& setting) {
     if (!setting.empty() && QFileInfo(LocalName(setting)).isFile())
         return setting;
+    if (!QFileInfo::exists(QLatin1String(kDefaultAlarmSound))) {
+        const QString installed = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                  QLatin1String(kDataDirFromProgram) + QLatin1Char('/') +
+                                  QLatin1String(kDefaultAlarmSound);
+        if (QFileInfo(installed).isFile())
+            return ToCp1250(QFileInfo(installed).canonicalFilePath());
+    }
     return kDefaultAlarmSound;
 }
 

@@ -15,7 +15,8 @@ inline constexpr const char* kDefaultAlarmSound = "Quimb95.wav";
 std::optional<int> WaveDurationMs(const std::string& path);
 
 // The file to play for the setting's text: the text itself when it names an existing
-// file, else "Quimb95.wav" in the working directory.
+// file, else "Quimb95.wav" in the working directory, else the one installed with the
+// program (share/quimb95/ beside its bin/).
 std::string AlarmSoundFile(const std::string& setting);
 
 // Puts the program's own "Quimb95.wav" (beside the program) into the working directory

@@ -7,11 +7,13 @@
 
 #include "diary/ui/schedule_form.h"
 #include "settings/alarm_sound.h"
+#include "shell/desktop_start.h"
 #include "shell/exit_signals.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/single_instance.h"
 #include "shell/user_messages.h"
+#include "text/cp1250.h"
 
 namespace {
 
@@ -74,10 +76,18 @@ int main(int argc, char** argv) {
             return 1;
     }
 
+    const bool platformChosen = quimb::ChooseSessionPlatform();
     quimb::QuimbApplication app(argc, argv);
+    quimb::RestorePlatformChoice(platformChosen);
     QApplication::setApplicationName(QStringLiteral("Quimb95"));
     QApplication::setApplicationVersion(QStringLiteral(QUIMB_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pellatine Labs"));
+    QApplication::setDesktopFileName(QStringLiteral("quimb95"));
+    if (const QString problem = quimb::EnterDataFolder(); !problem.isEmpty()) {
+        std::fprintf(stderr, "quimb95: %s\n", qPrintable(problem));
+        quimb::ShowErrorMessage(quimb::ToCp1250(problem));
+        return 1;
+    }
     // Closing the window hides it in the tray; only the exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Listen();

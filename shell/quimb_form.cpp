@@ -320,7 +320,12 @@ void TQuimbForm::HideToTray() {
         AboutAddForm->hide();
     if (NoTray)
         return;
-    hide();
+    // Without a tray host (many desktops have none) a hidden window could not be reached
+    // again: it goes to the task bar instead. The tray icon waits for a host to appear.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
     HiddenInTray = true;
 }
 
@@ -417,6 +422,13 @@ void TQuimbForm::closeEvent(QCloseEvent* event) {
 void TQuimbForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    // Put away in the task bar for want of a tray, and brought back from there: restored
+    // as from the tray (once any restore in progress has finished).
+    if (event->type() == QEvent::WindowStateChange && HiddenInTray && !isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (HiddenInTray && !isMinimized() && isVisible())
+                RestoreFromTray();
+        });
     QMainWindow::changeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 write_diary 3 5 "000800Breakfast" "010900Standup" "010930Dentist" "001200Lunch"
 E2E_FAKETIME="2025-03-05 09:29:58" quimb_start

@@ -1,6 +1,7 @@
-# Closing the main window hides it and writes DIARY.DAT; the program keeps running.
+# Closing the main window hides it in the tray and writes DIARY.DAT; the program keeps running.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 quimb_start
 main=$(wait_window Quimb95)

@@ -1,6 +1,7 @@
 # A hand-made NOTES.DAT comes through a start, a hide and an exit byte for byte.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 w64=""
 for i in 1 2 3 4 5 6 7 8 9 10; do w64="${w64}0064"; done

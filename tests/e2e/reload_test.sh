@@ -3,6 +3,7 @@
 # diary, it would write that one back over the new file.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 quimb_start
 main=$(wait_window Quimb95)

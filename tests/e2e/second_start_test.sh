@@ -2,6 +2,7 @@
 # and ends at once with status 0, writing nothing.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 # Two seconds before a minute turns, so that the first tick comes soon.
 E2E_FAKETIME="2025-03-05 09:29:58" quimb_start
