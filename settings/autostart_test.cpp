@@ -31,11 +31,13 @@ class Autostart : public ::testing::Test {
 };
 
 TEST_F(Autostart, TheCheckBoxWritesAndRemovesTheUsersEntry) {
-    EXPECT_EQ(AutostartEntryPath(), dir_.filePath(QStringLiteral("config/autostart/quimb95.desktop")));
+    EXPECT_EQ(AutostartEntryPath(),
+              dir_.filePath(QStringLiteral("config/autostart/quimb95.desktop")));
     EXPECT_FALSE(AutostartEnabled());
     EXPECT_EQ(SetAutostart(true, QStringLiteral("/usr/bin/quimb95")), QString());
     EXPECT_TRUE(AutostartEnabled());
-    EXPECT_TRUE(Entry().contains(QStringLiteral("\nExec=env QUIMB95_IN_DATA_FOLDER=1 /usr/bin/quimb95\n")))
+    EXPECT_TRUE(
+        Entry().contains(QStringLiteral("\nExec=env QUIMB95_IN_DATA_FOLDER=1 /usr/bin/quimb95\n")))
         << Entry().toStdString();
     EXPECT_EQ(Validate(), 0);
     EXPECT_EQ(SetAutostart(false, QStringLiteral("/usr/bin/quimb95")), QString());
@@ -50,13 +52,14 @@ TEST_F(Autostart, ProgramPathsAreQuotedForTheExecLine) {
     };
     for (const Case& c : {
              Case{QStringLiteral("/home/ana/bin/quimb95"), QStringLiteral("/home/ana/bin/quimb95")},
-             Case{QStringLiteral("/opt/my apps/quimb95"), QStringLiteral("\"/opt/my apps/quimb95\"")},
+             Case{QStringLiteral("/opt/my apps/quimb95"),
+                  QStringLiteral("\"/opt/my apps/quimb95\"")},
              Case{QStringLiteral("/tmp/a$b\"c`d\\e%f/quimb95"),
                   QStringLiteral("\"/tmp/a\\\\$b\\\\\"c\\\\`d\\\\\\\\e%%f/quimb95\"")},
          }) {
         EXPECT_EQ(SetAutostart(true, c.path), QString());
-        EXPECT_TRUE(Entry().contains(QStringLiteral("\nExec=env QUIMB95_IN_DATA_FOLDER=1 ") + c.exec +
-                                     QStringLiteral("\n")))
+        EXPECT_TRUE(Entry().contains(QStringLiteral("\nExec=env QUIMB95_IN_DATA_FOLDER=1 ") +
+                                     c.exec + QStringLiteral("\n")))
             << Entry().toStdString();
         EXPECT_EQ(Validate(), 0) << c.path.toStdString();
     }

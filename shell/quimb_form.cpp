@@ -61,6 +61,7 @@ constexpr int kDesignTreeWidth = 129;
 
 TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    TrayHostPresent = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("QuimbForm"));
     setWindowTitle(QStringLiteral("Quimb95"));
     move(kDesignLeft, kDesignTop);
@@ -322,7 +323,7 @@ void TQuimbForm::HideToTray() {
         return;
     // Without a tray host (many desktops have none) a hidden window could not be reached
     // again: it goes to the task bar instead. The tray icon waits for a host to appear.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (TrayHostPresent())
         hide();
     else
         showMinimized();

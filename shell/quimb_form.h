@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     // ---- State --------------------------------------------------------------
     bool NoTray = false;
     bool HiddenInTray = false;
+    // Whether there is a tray to hide into (QSystemTrayIcon::isSystemTrayAvailable; the
+    // tests stand in for a tray host).
+    std::function<bool()> TrayHostPresent;
     bool AlarmPending = false;
     FileStamp DiaryFileAge;
     std::string TodayText;  // today as "ddd, d mmm yyyy", Windows-1250

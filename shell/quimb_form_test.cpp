@@ -312,6 +312,24 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(form->StatusPanels[2]->text(), QString("1 Overdue Events"));
     }
 
+    // No tray host: the window goes to the task bar, saved as on hiding, and coming back
+    // from there is a restore (a diary replaced meanwhile is taken).
+    void WithoutATrayHostClosingMinimises() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->TrayHostPresent = [] { return false; };
+        form->show();
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(form->isMinimized());
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->Exited());
+        QCOMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        form->showNormal();
+        QTRY_VERIFY(!form->HiddenInTray);
+        QVERIFY(form->diary().DiarySlots[SlotIndex(3, 6)]);
+    }
+
     void TheCloseBoxHidesOrEndsWithoutTray() {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->show();

@@ -62,7 +62,9 @@ class FormTest : public QObject {
         auto clock = std::make_unique<FixedClock>();
         clock->now = now;
         clock_ = clock.get();
-        return std::make_unique<TQuimbForm>(args, std::move(clock));
+        auto form = std::make_unique<TQuimbForm>(args, std::move(clock));
+        form->TrayHostPresent = [] { return true; };  // the offscreen platform has no tray
+        return form;
     }
     void Tick(TQuimbForm& form, TDateTime now) {
         clock_->now = now;
