@@ -42,4 +42,5 @@ grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/quimb95.svg" || fail "
 [ -x "$prefix/bin/quimb95" ] || fail "no bin/quimb95"
 [ -x "$prefix/bin/quimb95-export" ] || fail "no bin/quimb95-export"
 [ -f "$prefix/lib/quimb95/quimb95_sound.so" ] || fail "no lib/quimb95/quimb95_sound.so"
+[ "$(head -c 4 "$prefix/share/quimb95/Quimb95.wav")" = RIFF ] || fail "no share/quimb95/Quimb95.wav"
 echo PASS

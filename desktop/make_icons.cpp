@@ -8,7 +8,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "shell/tray_picture.h"
+#include "controls/tray_picture.h"
 
 namespace {
 

@@ -27,20 +27,17 @@ for f in usr/bin/quimb95 usr/bin/quimb95-export usr/lib/quimb95/quimb95_sound.so
 done
 file -L "$QUIMB95" | grep -q 'not stripped' && e2e_fail "the program is not stripped"
 
-# An alarm at 09:30 in the working directory's diary, the clock just before it. The sound
-# module is loaded when the alarm sounds.
+# An alarm at 09:30 in the working directory's diary, the clock just before it. The
+# program copies its installed sound into the empty working directory; the sound module
+# is loaded when the alarm sounds.
 write_diary 3 5 "010930Packaged alarm"
-# A tenth of a second of silence as the alarm sound: 8 kHz, 8 bits, mono.
-{
-    printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00'
-    printf '\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00data\x20\x03\x00\x00'
-    head -c 800 /dev/zero | tr '\0' '\200'
-} >Quimb95.wav
 E2E_FAKETIME="2025-03-05 09:29:57" quimb_start
 main=$(wait_window Quimb95)
 class=$(xprop -id "$main" WM_CLASS)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/quimb95.desktop")
 echo "$class" | grep -q "\"$wm_class\"" || e2e_fail "window class $class, the entry says $wm_class"
+e2e_wait_until 10 cmp -s Quimb95.wav "$root/usr/share/quimb95/Quimb95.wav" ||
+    e2e_fail "the installed alarm sound was not found"
 wait_window "Packaged alarm" 15 >/dev/null
 e2e_wait_until 15 grep -q "$root/usr/lib/quimb95/quimb95_sound.so" "/proc/$QUIMB_PID/maps" ||
     e2e_fail "the sound module was not loaded from the package"

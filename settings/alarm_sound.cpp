@@ -112,8 +112,13 @@ bool InstallDefaultAlarmSound() {
     const QString here = QString::fromLatin1(kDefaultAlarmSound);
     if (QFileInfo::exists(here))
         return true;
-    const QString shipped = QCoreApplication::applicationDirPath() + QLatin1Char('/') + here;
-    return QFileInfo(shipped).isFile() && QFile::copy(shipped, here);
+    // Installed: share/quimb95/ beside the program's bin/; in the build tree: beside it.
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const QString& shipped :
+         {dir + QLatin1String(kDataDirFromProgram) + QLatin1Char('/') + here, dir + here})
+        if (QFileInfo(shipped).isFile())
+            return QFile::copy(shipped, here);
+    return false;
 }
 
 }  // namespace quimb
