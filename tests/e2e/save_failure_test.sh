@@ -4,6 +4,7 @@
 # nobody: the data go to the side file and a line on standard error says where.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 e2e_as_user
 unset XDG_STATE_HOME
 state="$HOME/.local/state/Quimb95"

@@ -4,6 +4,7 @@
 # which the next hide replaces.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 e2e_as_user
 
 write_diary 3 5 "010930Dentist"
