@@ -1,7 +1,10 @@
 // The day page inside the main window: what the window's life does to it.
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -15,6 +18,7 @@
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
+#include "shell/tray_picture.h"
 
 using namespace quimb;
 using namespace quimb::testing;
@@ -24,7 +28,6 @@ class DayPageWiringTest : public FormTest {
 
   public:
     DayPageWiringTest() : FormTest({"-NOTRAY"}) {}
-
 
   private slots:
     void init() {
@@ -91,6 +94,47 @@ class DayPageWiringTest : public FormTest {
         grid->SelectCell(dcTime, 3);
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(int(form->diary().GetEntry(3)->Time), 930);
+    }
+
+    void AtMidnightAllThatShowsTodayMovesOnInOneTick_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("tray") << QStringList{};
+        QTest::newRow("no tray") << QStringList{"-NOTRAY"};
+    }
+    void AtMidnightAllThatShowsTodayMovesOnInOneTick() {
+        QFETCH(QStringList, args);
+        auto form = Make(At(2025, 3, 16, 23, 59, 55), args);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Tick(*form, At(2025, 3, 16, 23, 59, 55));
+        TDayPage* page = form->DayPage;
+        QWidget* heading = page->CalendarGrid->horizontalHeader();
+        QWidget* calendar = page->Calendar->PaintBox();
+        // What is on the screen, not what a fresh paint would give.
+        const auto onScreen = [&](QWidget* part) {
+            QCoreApplication::processEvents();
+            const QRect r(part->mapTo(form.get(), QPoint(0, 0)), part->size());
+            return form->screen()->grabWindow(form->winId()).toImage().copy(r);
+        };
+        const QImage headingBefore = onScreen(heading);
+        const QImage calendarBefore = onScreen(calendar);
+        QVERIFY(!headingBefore.isNull() && !calendarBefore.isNull());
+
+        // One tick past midnight, and no other.
+        Tick(*form, At(2025, 3, 17, 0, 0, 1));
+        // The 16th, still selected, is no longer today: its heading loses the underline; the
+        // calendar's mark moves to the 17th.
+        QVERIFY(onScreen(heading) != headingBefore);
+        QVERIFY(onScreen(calendar) != calendarBefore);
+        if (form->NoTray)
+            return;
+        const QImage seventeen = DrawTrayPicture(17, true, 1);
+        const auto picture = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(picture(form->TrayIcon()->icon()), seventeen);
+        QCOMPARE(picture(page->TodayButton->icon()), seventeen);
     }
 
     void ChangeOfMonthBringsThePageInStep() {

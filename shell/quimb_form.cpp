@@ -123,6 +123,7 @@ void TQuimbForm::BuildPages() {
     connect(this, &TQuimbForm::DayListReloaded, DayPage, &TDayPage::ShownDayReloaded);
     connect(this, &TQuimbForm::EndEditing, DayPage, &TDayPage::EndEditing);
     connect(this, &TQuimbForm::TodayPictureChanged, DayPage, &TDayPage::SetTodayPicture);
+    connect(this, &TQuimbForm::TodayChanged, DayPage, &TDayPage::TodayChanged);
     CalcPage = new TCalculatorPage(calc_, CalculatorPage);
     CalculatorPage->layout()->addWidget(CalcPage);
     CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
@@ -480,10 +481,18 @@ void TQuimbForm::SecondTimer() {
 
     ShowDateAndTime(now);
     const DateParts date = DecodeDate(now);
+    const bool newDay = date.year != diary_.TodayYear || date.month != diary_.TodayMonth ||
+                        date.day != diary_.TodayDay;
     diary_.TodayYear = std::uint16_t(date.year);
     diary_.TodayMonth = monthRolled_ = std::uint16_t(date.month);
     diary_.TodayDay = std::uint16_t(date.day);
     TodaySlot = SlotIndex(date.month, date.day);
+    if (newDay) {
+        // The tray picture was drawn above with the day before; all that shows today moves
+        // on in this tick rather than at the next wake-up or repaint.
+        UpdateTrayIcon(!AlarmPending || time.second % 2 == 1);
+        emit TodayChanged();
+    }
     if (diary_.DisplayedSlot < NoSlot)
         diary_.StoreDay(diary_.DisplayedSlot);
 

@@ -156,6 +156,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     void EndEditing();
     // The day page's "DANAS" button takes the picture.
     void TodayPictureChanged(const QIcon& picture);
+    // The minute's work found a new day: what marks today on the day page moves on.
+    void TodayChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -211,8 +211,11 @@ void TDayPage::SetHelpHandler(std::function<void()> handler) {
 
 void TDayPage::SetTodayPicture(const QIcon& picture) {
     TodayButton->setIcon(picture);
-    // A new picture means a new day: the calendar moves its mark of today.
+}
+
+void TDayPage::TodayChanged() {
     RepaintCalendar();
+    CalendarGrid->Repaint();
 }
 
 void TDayPage::SetGridFont(const QFont& font) {

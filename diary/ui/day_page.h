@@ -76,6 +76,8 @@ class TDayPage : public QWidget {
     void SetHelpHandler(std::function<void()> handler);
     // The picture of "DANAS": the tray's calendar page with today's number.
     void SetTodayPicture(const QIcon& picture);
+    // A new day began: the calendar's mark of today and the heading's underline move on.
+    void TodayChanged();
     // The settings font for the grid; rows become its pixel height + 7 high.
     void SetGridFont(const QFont& font);
     // Ctrl+X, Ctrl+C and Ctrl+V anywhere on the page; true when the key was one of them.
