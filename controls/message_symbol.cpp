@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/drawn_icon.h"
+
 namespace quimb {
 
 namespace {
@@ -89,21 +91,18 @@ void PaintMessageSymbol(QPainter& painter, const QRectF& area, MessageSymbol sym
 }
 
 QIcon TickIcon() {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+    return DrawnIcon(QSize(16, 16), [](qreal ratio) {
         const int side = int(std::lround(16 * ratio));
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        pixmap.setDevicePixelRatio(ratio);
-        QPainter painter(&pixmap);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF tick[] = {{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}};
         painter.drawPolyline(tick, 3);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+        return image;
+    });
 }
 
 TMessageSymbolView::TMessageSymbolView(QWidget* parent) : QWidget(parent) {}

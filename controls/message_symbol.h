@@ -14,7 +14,7 @@ enum class MessageSymbol { TickedBox, CrossedBox, Drop };
 void PaintMessageSymbol(QPainter& painter, const QRectF& area, MessageSymbol symbol,
                         const QColor& color);
 
-// The OK button's glyph: a green tick, sharp at every device pixel ratio.
+// The OK button's glyph: a green tick, drawn for every device pixel ratio.
 QIcon TickIcon();
 
 // The symbol's place on the box: a fixed square-ish area that paints one symbol.

@@ -1,7 +1,11 @@
 #include "controls/tray_picture.h"
 
 #include <QPixmap>
+#include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "controls/drawn_icon.h"
 
 namespace quimb {
 
@@ -81,7 +85,9 @@ bool DigitPixel(int digit, int x, int y) {
     return kDigits[std::size_t(digit)][std::size_t(y)][x] == '#';
 }
 
-QImage DrawTrayPicture(int day, bool visible, int scale) {
+namespace {
+
+QImage DrawWholeScale(int day, bool visible, int scale) {
     QImage image(kTrayPictureSize * scale, kTrayPictureSize * scale,
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -102,6 +108,24 @@ QImage DrawTrayPicture(int day, bool visible, int scale) {
     return image;
 }
 
+}  // namespace
+
+QImage DrawTrayPicture(int day, bool visible, qreal ratio) {
+    if (!(ratio > 0))
+        ratio = 1;
+    const int whole = int(std::lround(ratio));
+    if (whole >= 1 && std::abs(ratio - whole) < 1e-6)
+        return DrawWholeScale(day, visible, whole);
+    // Between whole ratios a pixel of the design covers parts of device pixels: drawn four
+    // times finer and averaged down, each device pixel gets the colours it covers, so the
+    // digits keep even strokes (copying whole pixels would make some strokes twice as wide).
+    constexpr int kFine = 4;
+    const int side = std::max(1, int(std::lround(kTrayPictureSize * ratio)));
+    return DrawWholeScale(day, visible, kFine)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage PlaceTrayPicture(const QImage& picture, int side) {
     QImage framed(side, side, QImage::Format_ARGB32_Premultiplied);
     framed.fill(Qt::transparent);
@@ -120,6 +144,18 @@ QIcon TrayIcon(int day, bool visible) {
     QIcon icon;
     for (int side : kTraySides)
         icon.addPixmap(QPixmap::fromImage(PlaceTrayPicture(side < 32 ? one : two, side)));
+    return icon;
+}
+
+QIcon TodayPictureIcon(int day) {
+    return DrawnIcon(QSize(kTrayPictureSize, kTrayPictureSize),
+                     [day](qreal ratio) { return DrawTrayPicture(day, true, ratio); });
+}
+
+QIcon ProgramIcon(int day) {
+    QIcon icon;
+    for (qreal ratio : kProgramIconRatios)
+        icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, true, ratio)));
     return icon;
 }
 

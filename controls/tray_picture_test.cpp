@@ -1,6 +1,7 @@
 #include "controls/tray_picture.h"
 
 #include <QtTest>
+#include <cmath>
 
 using namespace quimb;
 
@@ -87,6 +88,53 @@ class TrayPictureTest : public QObject {
             }
         QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixel(8 + 2 * 7, 8 + 2 * 14),
                  qRgb(255, 255, 255));
+    }
+
+    void DrawnForEveryPixelRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("side");
+        QTest::newRow("1") << 1.0 << 16;
+        QTest::newRow("1.25") << 1.25 << 20;
+        QTest::newRow("1.5") << 1.5 << 24;
+        QTest::newRow("2") << 2.0 << 32;
+    }
+    void DrawnForEveryPixelRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, side);
+        const QImage image = DrawTrayPicture(17, true, ratio);
+        QCOMPARE(image.size(), QSize(side, side));
+        // The page fills the picture: its outline reaches the bottom-left corner, and the
+        // design's empty last column stays empty.
+        QCOMPARE(qAlpha(image.pixel(0, side - 1)), 255);
+        QCOMPARE(qAlpha(image.pixel(side - 1, side / 2)), 0);
+        // The stem of the "1" (design column 4, rows 5 to 13) is pure blue, not smeared.
+        const auto at = [ratio](qreal design) { return int(std::ceil(design * ratio - 1e-9)); };
+        const QColor stem = image.pixelColor(at(4), at(9));
+        QVERIFY2(stem.blue() >= 250 && stem.red() <= 5 && stem.green() <= 5,
+                 qPrintable(stem.name()));
+        // The paper right of the stem is white.
+        QCOMPARE(image.pixelColor(at(6), at(9)), QColor(Qt::white));
+
+        // The "DANAS" picture is this drawing at the density of its place: at 1.5 a button's
+        // 16-pixel place is 24 device pixels, and the page fills them.
+        const QPixmap danas = TodayPictureIcon(17).pixmap(QSize(16, 16), ratio);
+        QCOMPARE(danas.size(), QSize(side, side));
+        QImage danasImage = danas.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        danasImage.setDevicePixelRatio(1);
+        QCOMPARE(danasImage, image);
+    }
+
+    void TheProgramIconIsThePageAtFiveSizes() {
+        const QIcon icon = ProgramIcon(9);
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (qreal ratio : kProgramIconRatios) {
+            const int side = int(16 * ratio);
+            QCOMPARE(icon.pixmap(QSize(side, side))
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     DrawTrayPicture(9, true, ratio));
+        }
     }
 };
 

@@ -126,13 +126,15 @@ class DayPageWiringTest : public FormTest {
         // calendar's mark moves to the 17th.
         QVERIFY(onScreen(heading) != headingBefore);
         QVERIFY(onScreen(calendar) != calendarBefore);
-        if (form->NoTray)
-            return;
         const QImage seventeen = DrawTrayPicture(17, true, 1);
         const auto picture = [](const QIcon& icon) {
             return icon.pixmap(16, 16).toImage().convertToFormat(
                 QImage::Format_ARGB32_Premultiplied);
         };
+        // The program's icon on every window shows the day too.
+        QCOMPARE(picture(form->windowIcon()), seventeen);
+        if (form->NoTray)
+            return;
         QCOMPARE(picture(form->TrayIcon()->icon()), seventeen);
         QCOMPARE(picture(page->TodayButton->icon()), seventeen);
     }

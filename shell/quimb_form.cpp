@@ -201,6 +201,7 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     diary_.FileGuard.FallbackFolder = notes_.FileGuard.FallbackFolder = StateFolder();
     // The calculator's start state (hexadecimal key once, row 7 selected) comes with its page.
     LoadAllData();
+    UpdateWindowIcon();
     AlarmPending = false;
     if (!NoTray)
         CreateTray();
@@ -491,6 +492,7 @@ void TQuimbForm::SecondTimer() {
         // The tray picture was drawn above with the day before; all that shows today moves
         // on in this tick rather than at the next wake-up or repaint.
         UpdateTrayIcon(!AlarmPending || time.second % 2 == 1);
+        UpdateWindowIcon();
         emit TodayChanged();
     }
     if (diary_.DisplayedSlot < NoSlot)
@@ -548,6 +550,11 @@ void TQuimbForm::SecondTimer() {
     }
 }
 
+void TQuimbForm::UpdateWindowIcon() {
+    // Every window without an icon of its own takes the application's.
+    QApplication::setWindowIcon(ProgramIcon(diary_.TodayDay));
+}
+
 void TQuimbForm::ShowOverdue() {
     const QString text = FromCp1250(diary_.OverdueText());
     if (StatusPanels[2]->text() == text)
@@ -566,12 +573,11 @@ void TQuimbForm::UpdateTrayIcon(bool visible) {
     // Most ticks change nothing: the picture goes to the tray only when it differs.
     const int key = visible ? int(diary_.TodayDay) : -1;
     if (key != trayPictureKey_) {
-        const QIcon picture = quimb::TrayIcon(diary_.TodayDay, visible);
-        tray_->setIcon(picture);
+        tray_->setIcon(quimb::TrayIcon(diary_.TodayDay, visible));
         trayPictureKey_ = key;
         if (visible) {
-            todayPicture_ = picture;
-            emit TodayPictureChanged(picture);
+            todayPicture_ = TodayPictureIcon(diary_.TodayDay);
+            emit TodayPictureChanged(todayPicture_);
         }
     }
     if (trayTipDirty_) {

@@ -123,6 +123,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     int NextTickDelay() const;
     static constexpr int kIdleTickSeconds = 60;
     void UpdateTrayIcon(bool visible);
+    // The program's icon, the tray's page with today's day, for every window.
+    void UpdateWindowIcon();
     void ShowOverdue();
     // Status panels 0 and 1 and TodayText for the moment given.
     void ShowDateAndTime(TDateTime now);

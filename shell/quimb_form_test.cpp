@@ -24,6 +24,7 @@
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
+#include "shell/tray_picture.h"
 #include "text/date_locale.h"
 
 #include "controls/message_box.h"
@@ -101,6 +102,17 @@ class QuimbFormTest : public FormTest {
                                      "PRIKAŽI PROTEKLE ALARME", "I N F O", "POMOC", "-",
                                      "PODESAVANJA", "-", "IZLAZ"}));
         QCOMPARE(form->pmMain->defaultAction(), form->Restore);
+
+        // Every window carries the program's icon: the tray's page with today's day.
+        form->HelpClick();
+        for (QWidget* window :
+             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->helpWindow())}) {
+            const QIcon icon = window->windowIcon();
+            QCOMPARE(icon.availableSizes().size(), 5);
+            QCOMPARE(
+                icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                DrawTrayPicture(7, true, 2));
+        }
     }
 
     void CommandLine_data() {

@@ -12,9 +12,12 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
+#include "controls/drawn_icon.h"
 #include "diary/ui/calendar_images.h"
 #include "diary/ui/time_entry.h"
 #include "text/cp1250.h"
@@ -29,12 +32,14 @@ constexpr int kStackGap = 4;
 constexpr int kStackWrap = 600;
 constexpr int kPictureSize = 16;
 
-// Pictures are drawn at twice their size so they stay sharp on dense screens.
+// Pictures are drawn in 16 x 16 logical pixels at the density asked for.
 template <typename Draw>
-QPixmap DrawPicture(Draw&& draw) {
-    constexpr qreal kScale = 2;
-    QPixmap pixmap(int(kPictureSize * kScale), int(kPictureSize * kScale));
-    pixmap.setDevicePixelRatio(kScale);
+QPixmap DrawPicture(qreal ratio, Draw&& draw) {
+    if (!(ratio > 0))
+        ratio = 1;
+    const int side = std::max(1, int(std::lround(kPictureSize * ratio)));
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -42,11 +47,11 @@ QPixmap DrawPicture(Draw&& draw) {
     return pixmap;
 }
 
-QToolButton* NewStripButton(QWidget* parent, const QPixmap& picture, const char* hint) {
+QToolButton* NewStripButton(QWidget* parent, const QIcon& picture, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setFixedSize(kStripHeight, kStripHeight);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(picture));
+    button->setIcon(picture);
     button->setIconSize(QSize(kPictureSize, kPictureSize));
     button->setToolTip(QString::fromLatin1(hint));
     button->setCursor(Qt::PointingHandCursor);
@@ -57,8 +62,8 @@ QToolButton* NewStripButton(QWidget* parent, const QPixmap& picture, const char*
 
 }  // namespace
 
-QPixmap GotoEventPicture() {
-    return DrawPicture([](QPainter& p) {
+QPixmap GotoEventPicture(qreal ratio) {
+    return DrawPicture(ratio, [](QPainter& p) {
         // A day page with a red heading, and an arrow leading into it.
         p.setPen(QPen(QColor(40, 40, 40), 1));
         p.setBrush(Qt::white);
@@ -82,12 +87,22 @@ QPixmap GotoEventPicture() {
     });
 }
 
-QPixmap ClosePicture() {
-    return DrawPicture([](QPainter& p) {
+QPixmap ClosePicture(qreal ratio) {
+    return DrawPicture(ratio, [](QPainter& p) {
         p.setPen(QPen(QColor(150, 20, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
     });
+}
+
+QIcon GotoEventIcon() {
+    return DrawnIcon(QSize(kPictureSize, kPictureSize),
+                     [](qreal ratio) { return GotoEventPicture(ratio).toImage(); });
+}
+
+QIcon CloseIcon() {
+    return DrawnIcon(QSize(kPictureSize, kPictureSize),
+                     [](qreal ratio) { return ClosePicture(ratio).toImage(); });
 }
 
 TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
@@ -137,8 +152,8 @@ TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
     auto* buttons = new QHBoxLayout(ClosePanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    bGotoEvent = NewStripButton(ClosePanel, GotoEventPicture(), "SKOK NA ZAPIS U DNEVNIKU");
-    bClose = NewStripButton(ClosePanel, ClosePicture(), "OBRISATI PORUKU");
+    bGotoEvent = NewStripButton(ClosePanel, GotoEventIcon(), "SKOK NA ZAPIS U DNEVNIKU");
+    bClose = NewStripButton(ClosePanel, CloseIcon(), "OBRISATI PORUKU");
     buttons->addWidget(bGotoEvent);
     buttons->addWidget(bClose);
     connect(bGotoEvent, &QToolButton::clicked, this, &TAlarmForm::bGotoEventClick);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -42,9 +43,12 @@ class AlarmHost {
     ~AlarmHost() = default;
 };
 
-// The pictures of the strip's buttons, drawn here rather than taken from anywhere.
-QPixmap GotoEventPicture();
-QPixmap ClosePicture();
+// The pictures of the strip's buttons, drawn here rather than taken from anywhere, for a
+// device pixel ratio (16 x 16 logical pixels), and as icons drawn for wherever they show.
+QPixmap GotoEventPicture(qreal ratio = 2);
+QPixmap ClosePicture(qreal ratio = 2);
+QIcon GotoEventIcon();
+QIcon CloseIcon();
 
 // One pop-up. It deletes itself when closed.
 class TAlarmForm : public QFrame {

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "controls/drawn_icon.h"
+
 namespace quimb {
 
 namespace {
@@ -176,10 +178,8 @@ QPixmap CalendarImagePixmap(int index, qreal dpr) {
 }
 
 QIcon CalendarImageIcon(int index) {
-    QIcon icon;
-    icon.addPixmap(CalendarImagePixmap(index, 1.0));
-    icon.addPixmap(CalendarImagePixmap(index, 2.0));
-    return icon;
+    return DrawnIcon(QSize(CalendarImageSize, CalendarImageSize),
+                     [index](qreal ratio) { return CalendarImagePixmap(index, ratio).toImage(); });
 }
 
 void DrawCalendarImage(QPainter& painter, int index, QPointF pos) {
@@ -206,10 +206,8 @@ QPixmap DayPagePixmap(int day, qreal dpr) {
 }
 
 QIcon DayPageIcon(int day) {
-    QIcon icon;
-    icon.addPixmap(DayPagePixmap(day, 1.0));
-    icon.addPixmap(DayPagePixmap(day, 2.0));
-    return icon;
+    return DrawnIcon(QSize(CalendarImageSize, CalendarImageSize),
+                     [day](qreal ratio) { return DayPagePixmap(day, ratio).toImage(); });
 }
 
 }  // namespace quimb

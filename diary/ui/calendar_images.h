@@ -1,5 +1,5 @@
 // The small pictures of the diary (the calendar image list): drawn here in code at
-// 16 x 16 logical pixels, sharp at the normal and at twice the pixel density.
+// 16 x 16 logical pixels, for the pixel density they are shown at.
 #pragma once
 
 #include <QIcon>
@@ -26,7 +26,7 @@ constexpr int CalendarImageSize = 16;
 // Picture index drawn for the given device pixel ratio (the result carries that ratio,
 // so its logical size is always 16 x 16). An unknown index gives the empty picture.
 QPixmap CalendarImagePixmap(int index, qreal devicePixelRatio = 1.0);
-// The same picture with its normal and double-density forms.
+// The same picture as an icon, drawn for the density of wherever it is shown.
 QIcon CalendarImageIcon(int index);
 // Draws picture index with its top-left corner at pos, at the painter's pixel density.
 void DrawCalendarImage(QPainter& painter, int index, QPointF pos);
