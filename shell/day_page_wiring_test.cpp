@@ -12,13 +12,13 @@
 #include <fstream>
 
 #include "controls/simple_calendar.h"
+#include "controls/tray_picture.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
 #include "diary/ui/event_ops.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
-#include "shell/tray_picture.h"
 
 using namespace quimb;
 using namespace quimb::testing;

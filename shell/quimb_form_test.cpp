@@ -18,13 +18,13 @@
 
 #include "controls/about_add_form.h"
 #include "controls/simple_calendar.h"
+#include "controls/tray_picture.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
-#include "shell/tray_picture.h"
 #include "text/date_locale.h"
 
 #include "controls/message_box.h"
