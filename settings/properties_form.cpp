@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "controls/message_symbol.h"
 #include "settings/alarm_sound.h"
+#include "settings/autostart.h"
 #include "settings/settings_store.h"
 #include "text/cp1250.h"
 
@@ -141,7 +143,7 @@ TPropertiesForm::TPropertiesForm(QWidget* mainWindow) : mainWindow_(mainWindow) 
     for (const auto& [caption, width] : captions)
         scale_ =
             std::max(scale_, (fm.horizontalAdvance(QString::fromUtf8(caption)) + 10.0) / width);
-    setFixedSize(Scaled(0, 0, 209, 378).size());
+    setFixedSize(Scaled(0, 0, 209, 398).size());
     BuildControls();
     BuildDialogs();
 }
@@ -170,7 +172,7 @@ void TPropertiesForm::BuildControls() {
 
     Panel = new QFrame(this);
     Panel->setObjectName(QStringLiteral("Panel"));
-    Panel->setGeometry(Scaled(0, 0, 209, 349));
+    Panel->setGeometry(Scaled(0, 0, 209, 369));
     panelFrame(Panel);
 
     gAlarmSound = new QGroupBox(QStringLiteral("ZVUK ALARMA"), Panel);
@@ -268,20 +270,26 @@ void TPropertiesForm::BuildControls() {
     cbHints->move(std::max(Scaled(76, 0, 0, 0).x(), cbOnTop->geometry().right() + 8), cbOnTop->y());
     cbHints->adjustSize();
     connect(cbHints, &QCheckBox::toggled, this, [this](bool on) { settings_.showHints = on; });
+    // Alarms ring only while the program runs: it can start with the user's desktop.
+    cbAutostart = new QCheckBox(QStringLiteral("POK&RENI SA SISTEMOM"), Panel);
+    cbAutostart->setObjectName(QStringLiteral("cbAutostart"));
+    cbAutostart->move(Scaled(8, 344, 0, 0).topLeft());
+    cbAutostart->adjustSize();
+    cbAutostart->setToolTip(QStringLiteral("POKRECE QUIMB95 KADA SE PRIJAVITE NA RACUNAR"));
 
-    bOK = button(this, "bOK", QStringLiteral("OK"), Scaled(0, 352, 53, 25),
+    bOK = button(this, "bOK", QStringLiteral("OK"), Scaled(0, 372, 53, 25),
                  &TPropertiesForm::bOKClick);
     bOK->setIcon(TickIcon());
     bOK->setDefault(true);
-    bCancel = button(this, "bCancel", QStringLiteral("PONI&STI"), Scaled(56, 352, 53, 25),
+    bCancel = button(this, "bCancel", QStringLiteral("PONI&STI"), Scaled(56, 372, 53, 25),
                      &TPropertiesForm::bCancelClick);
-    bApply = button(this, "bApply", QStringLiteral("PRI&MENI"), Scaled(112, 352, 53, 25),
+    bApply = button(this, "bApply", QStringLiteral("PRI&MENI"), Scaled(112, 372, 53, 25),
                     &TPropertiesForm::bApplyClick);
 
     // The keyboard walks the dialog from top to bottom.
-    const QList<QWidget*> order = {eAlarmSound, bBrowse, bCalendar, bTree,       bCalculator,
-                                   bOverdue,    bToday,  bComing,   cbModemPort, bFont,
-                                   cbOnTop,     cbHints, bOK,       bCancel,     bApply};
+    const QList<QWidget*> order = {eAlarmSound, bBrowse, bCalendar,   bTree, bCalculator, bOverdue,
+                                   bToday,      bComing, cbModemPort, bFont, cbOnTop,     cbHints,
+                                   cbAutostart, bOK,     bCancel,     bApply};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -340,6 +348,9 @@ void TPropertiesForm::LoadSettings() {
     settings_.fontStyle = ReadSettingInteger("FontStyle", 0);
     cbOnTop->setChecked(ReadSettingInteger("OnTop", 0) != 0);
     cbHints->setChecked(ReadSettingInteger("ShowHints", 1) != 0);
+    // Not a stored value: the entry on the desktop is the state, so removing it by hand
+    // clears the box.
+    cbAutostart->setChecked(AutostartEnabled());
 
     // A serial device of its own (hand-written into the store) is the list's last item.
     settings_.modemDevice = ReadSettingString("ModemDevice");
@@ -436,6 +447,12 @@ void TPropertiesForm::bOKClick() {
     // A value the store refuses ends the click here: the dialog stays open and nothing
     // is applied; the error reaches the user through the general error handler.
     SaveSettings();
+    if (cbAutostart->isChecked() != AutostartEnabled()) {
+        const QString failed =
+            SetAutostart(cbAutostart->isChecked(), QCoreApplication::applicationFilePath());
+        if (!failed.isEmpty())
+            throw std::runtime_error(ToCp1250(failed));
+    }
     hide();
     ApplySettings();
 }

@@ -114,6 +114,7 @@ class TPropertiesForm : public QDialog {
     QPushButton* bFont = nullptr;
     QCheckBox* cbOnTop = nullptr;
     QCheckBox* cbHints = nullptr;
+    QCheckBox* cbAutostart = nullptr;
     QPushButton* bOK = nullptr;
     QPushButton* bCancel = nullptr;
     QPushButton* bApply = nullptr;

@@ -279,6 +279,49 @@ class PropertiesFormTest : public QObject {
         QCOMPARE(f.applied.size(), 1);
     }
 
+    void theAutostartBoxWritesAndRemovesTheDesktopsEntry() {
+        const QString entry = Home().path() + "/autostart/quimb95.desktop";
+        {
+            Fixture f;
+            QVERIFY(!f.form.cbAutostart->isChecked());
+            f.form.show();
+            f.form.cbAutostart->setChecked(true);
+            f.form.bCancelClick();  // Cancel writes nothing and clears the box again
+            QVERIFY(!QFile::exists(entry));
+            QVERIFY(!f.form.cbAutostart->isChecked());
+            f.form.show();
+            f.form.cbAutostart->setChecked(true);
+            f.form.bOKClick();
+            QVERIFY(QFile::exists(entry));
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("Exec=env QUIMB95_IN_DATA_FOLDER=1 " +
+                                            QCoreApplication::applicationFilePath().toUtf8() +
+                                            "\n"));
+        }
+        {
+            Fixture f;  // the state is read from the entry
+            QVERIFY(f.form.cbAutostart->isChecked());
+            f.form.show();
+            f.form.cbAutostart->setChecked(false);
+            f.form.bOKClick();
+            QVERIFY(!QFile::exists(entry));
+        }
+        {
+            // A file where the autostart folder belongs: no entry can be written, even as
+            // root. Told, and the dialog stays open.
+            QVERIFY(QDir(Home().path() + "/autostart").removeRecursively());
+            QFile blocker(Home().path() + "/autostart");
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            Fixture f;
+            f.form.show();
+            f.form.cbAutostart->setChecked(true);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.form.bOKClick());
+            QVERIFY(f.form.isVisible());
+        }
+    }
+
     void theSoundFallsBackToTheProgramsOwn() {
         Fixture f;
         const QString missing = Home().path() + "/gone.wav";
