@@ -26,7 +26,7 @@ for ((i = 1; i <= runs; i++)); do
     sleep "$(printf '0.%03d' $((RANDOM % 51)))"
     kill -KILL "$pid" 2>/dev/null || true
     status=0
-    wait "$pid" || status=$?
+    { wait "$pid"; } 2>/dev/null || status=$?  # bash's own "Killed" note is expected
     if [ "$status" -eq 137 ]; then killed=$((killed + 1)); else finished=$((finished + 1)); fi
 
     result=$("$saver" check "$dir/data" "$dir/old" "$i") || true
@@ -42,10 +42,10 @@ for ((i = 1; i <= runs; i++)); do
             ;;
         esac
     done <<<"$result"
-    while read -r tag name size; do
+    while read -r tag name size how; do
         [ "$tag" = LEFT ] || continue
         left=$((left + 1))
-        echo "run $i: left behind: $name ($size bytes)" >&2
+        echo "run $i: left behind: $name ($size bytes, $how)" >&2
         rm -f "$dir/data/$name"
     done <<<"$result"
     if ((i % 100 == 0)); then

@@ -70,7 +70,8 @@ int Make(const fs::path& dir) {
         }
     }
     for (int c = 0; c < 200; ++c) {
-        Category* category = notes.AddCategory(notes.RootCategory(), "Category " + std::to_string(c));
+        Category* category =
+            notes.AddCategory(notes.RootCategory(), "Category " + std::to_string(c));
         category->Page = NewPage();
         for (std::size_t bytes = 0; bytes < 5'000'000 / 200; bytes += 62)
             category->Page->Lines.push_back(Line(random, 60));
@@ -116,10 +117,15 @@ int Check(const fs::path& dir, const fs::path& old, int gen) {
             ++bad;
         }
     }
+    // Anything else: a temporary named in the moment before its rename holds the new
+    // file whole (it was synced before it got the name).
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename();
-        if (name != "DIARY.DAT" && name != "NOTES.DAT")
-            std::printf("LEFT %s %ju\n", name.c_str(), std::uintmax_t(fs::file_size(entry.path())));
+        if (name == "DIARY.DAT" || name == "NOTES.DAT")
+            continue;
+        const std::string bytes = Bytes(entry.path());
+        const bool whole = bytes == files[0].second || bytes == files[1].second;
+        std::printf("LEFT %s %zu %s\n", name.c_str(), bytes.size(), whole ? "whole" : "partial");
     }
     return bad;
 }

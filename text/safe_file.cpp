@@ -232,16 +232,18 @@ FileError SafeFileWriter::Commit(FileStamp* written) {
         if (tempPath_.empty())
             return failed(EEXIST, "link");
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        return failed(errno, "close");
+    // The rename follows the naming at once (closing comes after it): a save ended by
+    // force leaves the temporary name behind only in the moment between the two.
     if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
         return failed(errno, "rename");
     tempPath_.clear();
     replaced_ = true;
     if (written)
         *written = StampFromStat(st);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        Fail(errno, "close");
 
     // The rename itself reaches the disk only with the folder.
     const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
