@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 
@@ -95,9 +96,49 @@ TCalendarGrid::TCalendarGrid(TDayPage* page) : QTableView(page), page_(page) {
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    const int widths[GridColCount] = {18, 19, 38, 336};
+    const int widths[GridColCount] = {18, 19, 38, GridTextColumnWidth};
     for (int c = 0; c < GridColCount; ++c) horizontalHeader()->resizeSection(c, widths[c]);
+    // A column the user widens or narrows gives its width to, or takes it from, the text.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (section != dcText)
+            FitTextColumn();
+    });
     SetGridFont(font());
+}
+
+void TCalendarGrid::FitTextColumn() {
+    int others = 0;
+    for (int c = 0; c < GridColCount; ++c)
+        if (c != dcText)
+            others += horizontalHeader()->sectionSize(c);
+    const int width = std::max(GridTextColumnWidth, viewport()->width() - others);
+    if (horizontalHeader()->sectionSize(dcText) != width)
+        horizontalHeader()->resizeSection(dcText, width);
+}
+
+// Both the grid's and its viewport's resizing arrive here (a scroll bar that comes or
+// goes changes only the viewport).
+void TCalendarGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitTextColumn();
+}
+
+// A text cut short by its column shows whole as the cell's hint; elsewhere the grid's own.
+bool TCalendarGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && index.column() == dcText) {
+        const QString text = page_->CalendarGridGetEditText(dcText, index.row() + 1);
+        const QRect cell = visualRect(index);
+        if (fontMetrics().horizontalAdvance(text) > cell.width() - 4) {
+            QToolTip::showText(help->globalPos(), text, viewport(), cell);
+            return true;
+        }
+    }
+    QToolTip::showText(help->globalPos(), toolTip(), viewport());
+    return true;
 }
 
 int TCalendarGrid::Row() const {

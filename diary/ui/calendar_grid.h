@@ -14,6 +14,8 @@ class TDayPage;
 
 constexpr int GridRowCount = 24;  // the heading and 23 entries
 constexpr int GridColCount = 4;
+// The text column's designed width: the least it takes; it grows to fill the grid.
+constexpr int GridTextColumnWidth = 336;
 
 // Rows 1..23 of the grid; the heading (row 0) is the horizontal header.
 class TCalendarGridModel : public QAbstractTableModel {
@@ -52,7 +54,12 @@ class TCalendarGrid : public QTableView {
 
     TDayPage* Page() const { return page_; }
 
+    // The text column takes the width the other columns leave, never less than designed.
+    void FitTextColumn();
+
   protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

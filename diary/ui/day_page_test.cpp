@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <memory>
 
 #include "controls/simple_calendar.h"
@@ -94,7 +95,7 @@ class DayPageTest : public QObject {
         QCOMPARE(grid->model()->rowCount() + 1, 24);
         QCOMPARE(grid->horizontalHeader()->sectionSize(0), 18);
         QCOMPARE(grid->horizontalHeader()->sectionSize(1), 19);
-        QCOMPARE(grid->horizontalHeader()->sectionSize(3), 336);
+        QVERIFY(grid->horizontalHeader()->sectionSize(3) >= 336);
         // The time column holds its text in the grid's font, and is never below 38.
         QFont bold = grid->font();
         bold.setBold(true);
@@ -120,6 +121,52 @@ class DayPageTest : public QObject {
             names << (a->menu() ? a->menu()->objectName() : a->objectName());
         QCOMPARE(names, QStringList({"mDCut", "mDCopy", "mDCopyEvent", "mDPaste", "",
                                      "mDRepeatWeekly", "mDRepeatMonthly", "mDClearAlike"}));
+    }
+
+    void TextColumnTakesTheRestOfTheGridsWidth() {
+        QHeaderView* h = grid->horizontalHeader();
+        const auto textRightEdge = [&] {
+            QCoreApplication::processEvents();
+            return h->sectionViewportPosition(3) + h->sectionSize(3);
+        };
+        page->resize(900, 560);
+        QCOMPARE(textRightEdge(), grid->viewport()->width());
+        QVERIFY(h->sectionSize(3) > 336 + 300);
+        // Narrower than designed: the text keeps its designed width and the grid scrolls.
+        page->resize(250, 560);
+        QCoreApplication::processEvents();
+        QCOMPARE(h->sectionSize(3), 336);
+        // A column the user widens takes its width from the text.
+        page->resize(900, 560);
+        const int before = textRightEdge();
+        h->resizeSection(2, h->sectionSize(2) + 40);
+        QCOMPARE(textRightEdge(), before);
+    }
+
+    void CutTextShowsWholeInTheCellsHint() {
+        page->resize(600, 560);
+        const QString longText = QStringLiteral("Sastanak ") + QString(120, QLatin1Char('W'));
+        Entry(1)->Text = longText.toStdString();
+        Entry(2)->Text = "Short";
+        grid->Repaint();
+        const struct {
+            int col, row;
+            QString hint;
+        } cases[] = {
+            {3, 1, longText},  // cut short: the whole text
+            {3, 2, QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI")},
+            {2, 1, QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI")},
+        };
+        for (const auto& c : cases) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            const QPoint at = grid->CellRect(c.col, c.row).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), c.hint);
+        }
+        QToolTip::hideText();
     }
 
     void PaintingMakesTheRowsEntries() {
