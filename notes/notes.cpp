@@ -39,7 +39,10 @@ static int CompareBytes(const std::string& a, const std::string& b) {
 
 Notes::Notes() : CompareNames(CompareBytes) {}
 
-Notes::~Notes() = default;
+Notes::~Notes() {
+    if (loading_)
+        loading_->thread.join();  // the reading writes into this object
+}
 
 std::filesystem::path Notes::NotesFile() const {
     return DataFolder / "NOTES.DAT";

@@ -4,11 +4,13 @@
 // of every change through NotesObserver.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "notes/note_page.h"
@@ -123,6 +125,13 @@ class Notes {
     // False when an existing file could not be read whole (it is then never replaced).
     bool LoadNotes();
     void ReloadNotes();  // LoadNotes; the selection change shows the root's page
+    // LoadNotes on a thread of its own, so that a start need not wait for a large book.
+    // The tree is empty until FinishLoadingNotes, which waits for the reading and puts
+    // its tree in place as LoadNotes does (returning what LoadNotes returns; true when
+    // nothing was pending). Nothing may touch the notes or FileGuard in between.
+    void StartLoadingNotes();
+    bool LoadingNotes() const { return loading_ != nullptr; }
+    bool FinishLoadingNotes();
     // Atomic: the old file stays whole on any failure; the outcome says what became of
     // the data (see GuardedFile).
     SaveOutcome SaveNotes();
@@ -147,6 +156,8 @@ class Notes {
     void InstallTree(std::unique_ptr<Category> root);
     // Releases the old tree before the new one is read, so the reading reuses its memory.
     void ReadTree(const std::function<void(NotesReader&)>& feed);
+    // The read tree in place of the empty one (the default tree when nothing was read).
+    void PlaceReadTree(std::unique_ptr<Category> root, std::vector<std::string> beforeFirstRecord);
     static std::unique_ptr<Category> DefaultTree();
     static Category* NewChild(Category& parent, std::string name);
     void SortLevel(std::vector<std::unique_ptr<Category>>& children);
@@ -154,6 +165,13 @@ class Notes {
 
     std::unique_ptr<Category> root_;
     Category* selected_ = nullptr;
+    struct Loading {
+        std::thread thread;
+        std::unique_ptr<Category> root;
+        std::vector<std::string> beforeFirstRecord;
+        std::exception_ptr failure;
+    };
+    std::unique_ptr<Loading> loading_;
 };
 
 }  // namespace quimb

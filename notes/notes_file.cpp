@@ -2,6 +2,7 @@
 // (0xFF, level digit, view digit, ten four-digit widths, name) followed by its
 // page lines, every line ended by CR LF.
 #include <algorithm>
+#include <exception>
 
 #include "notes/notes.h"
 #include "text/line_scanner.h"
@@ -218,9 +219,15 @@ void Notes::ReadTree(const std::function<void(NotesReader&)>& feed) {
     NotesReader reader;
     feed(reader);
     std::vector<std::string> beforeFirstRecord;
-    root_ = reader.Finish(beforeFirstRecord);
-    if (!root_)
-        root_ = DefaultTree();
+    std::unique_ptr<Category> root = reader.Finish(beforeFirstRecord);
+    PlaceReadTree(std::move(root), std::move(beforeFirstRecord));
+    if (Observer)
+        Observer->TreeReset();
+}
+
+void Notes::PlaceReadTree(std::unique_ptr<Category> root,
+                          std::vector<std::string> beforeFirstRecord) {
+    root_ = root ? std::move(root) : DefaultTree();
     if (!beforeFirstRecord.empty()) {
         // Lines before the first record, which the writer never makes, open the
         // root's page rather than being dropped.
@@ -230,8 +237,6 @@ void Notes::ReadTree(const std::function<void(NotesReader&)>& feed) {
         lines.insert(lines.begin(), std::make_move_iterator(beforeFirstRecord.begin()),
                      std::make_move_iterator(beforeFirstRecord.end()));
     }
-    if (Observer)
-        Observer->TreeReset();
 }
 
 void Notes::ReadNotes(std::string_view bytes) {
@@ -251,6 +256,44 @@ bool Notes::LoadNotes() {
 
 void Notes::ReloadNotes() {
     LoadNotes();
+}
+
+void Notes::StartLoadingNotes() {
+    FinishLoadingNotes();
+    Select(nullptr);
+    if (Observer)
+        Observer->TreeAboutToReset();
+    selected_ = nullptr;
+    root_.reset();
+    if (Observer)
+        Observer->TreeReset();
+    loading_ = std::make_unique<Loading>();
+    loading_->thread = std::thread([this, job = loading_.get()] {
+        try {
+            NotesReader reader;
+            FileGuard.Load(NotesFile(),
+                           [&reader](std::string_view piece) { return reader.Feed(piece); });
+            job->root = reader.Finish(job->beforeFirstRecord);
+        } catch (...) {
+            job->failure = std::current_exception();
+        }
+    });
+}
+
+bool Notes::FinishLoadingNotes() {
+    if (!loading_)
+        return true;
+    loading_->thread.join();
+    const std::unique_ptr<Loading> job = std::move(loading_);
+    if (job->failure)
+        std::rethrow_exception(job->failure);
+    if (Observer)
+        Observer->TreeAboutToReset();
+    PlaceReadTree(std::move(job->root), std::move(job->beforeFirstRecord));
+    if (Observer)
+        Observer->TreeReset();
+    Select(root_.get());
+    return !FileGuard.Unreadable();
 }
 
 SaveOutcome Notes::SaveNotes() {

@@ -476,5 +476,44 @@ TEST_F(NotesFileTest, WritingGivesEveryCategoryAPage) {
     EXPECT_EQ(work->Page->ColWidths[9], 64);
 }
 
+// The load beside the start gives what LoadNotes gives, the tree empty meanwhile, and a
+// save in between writes nothing over the file.
+TEST_F(NotesFileTest, LoadingOnItsOwnThreadGivesTheSameTreeAndResult) {
+    const std::string file =
+        "stray\r\n" + Record(1, '0', "Root") + "own\r\n" + Record(2, '1', "Child") + "a\tb\r\n";
+    WriteFile(file);
+    ASSERT_TRUE(notes.LoadNotes());
+    const std::string loaded = Outline(notes);
+
+    notes.StartLoadingNotes();
+    EXPECT_TRUE(notes.LoadingNotes());
+    EXPECT_EQ(notes.RootCategory(), nullptr);
+    EXPECT_TRUE(notes.FinishLoadingNotes());
+    EXPECT_FALSE(notes.LoadingNotes());
+    EXPECT_EQ(Outline(notes), loaded);
+    EXPECT_EQ(notes.Selected(), notes.RootCategory());
+    EXPECT_TRUE(notes.FinishLoadingNotes());  // nothing pending: nothing changes
+    EXPECT_EQ(Outline(notes), loaded);
+
+    // A file that cannot be opened: reported as LoadNotes reports it, never replaced.
+    std::filesystem::remove(FilePath());
+    std::filesystem::create_directory(FilePath());
+    notes.StartLoadingNotes();
+    EXPECT_FALSE(notes.FinishLoadingNotes());
+    EXPECT_EQ(notes.RootCategory()->Name(), "My Notes");
+    EXPECT_FALSE(notes.SaveNotes());
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
+
+    // Ended while still reading: the reading is waited for, nothing is written.
+    std::filesystem::remove(FilePath());
+    WriteFile(file);
+    {
+        Notes other;
+        other.DataFolder = notes.DataFolder;
+        other.StartLoadingNotes();
+    }
+    EXPECT_EQ(ReadFile(), file);
+}
+
 }  // namespace
 }  // namespace quimb

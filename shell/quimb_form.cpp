@@ -128,6 +128,8 @@ void TQuimbForm::BuildPages() {
     CalculatorPage->layout()->addWidget(CalcPage);
     CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl->widget(index) == NotesTreePage)
+            JoinNotes();
         // Back to the control that had the focus when the page was left.
         if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
             pageFocus_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
@@ -269,10 +271,26 @@ void TQuimbForm::LoadAllData() {
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
-    notes_.ReloadNotes();
+    if (!notesRead_) {
+        // The first load: the notes are read beside the start and joined after the
+        // first paint, or sooner where they are needed.
+        notes_.StartLoadingNotes();
+    } else {
+        JoinNotes();
+        notes_.ReloadNotes();
+    }
+    notesRead_ = true;
     calc_.CalcClear();
     CalcPage->StackChanged();
     ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
+    if (!notes_.LoadingNotes())
+        ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
+}
+
+void TQuimbForm::JoinNotes() {
+    if (!notes_.LoadingNotes())
+        return;
+    notes_.FinishLoadingNotes();
     ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
 }
 
@@ -284,6 +302,7 @@ void TQuimbForm::ReloadShownDay() {
 }
 
 bool TQuimbForm::SaveAllData() {
+    JoinNotes();
     if (diary_.DisplayedSlot < NoSlot) {
         diary_.StoreDay(diary_.DisplayedSlot);
         diary_.CompactDay(diary_.DisplayedSlot);
@@ -305,6 +324,7 @@ bool TQuimbForm::SaveAllData() {
 }
 
 void TQuimbForm::FreeAllData() {
+    JoinNotes();
     diary_.FreeDiary();
     notes_.FreeNotes();
 }
@@ -648,6 +668,8 @@ void TQuimbForm::RememberFocus(QWidget* now) {
 }
 
 bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == this && notes_.LoadingNotes())
+        QMetaObject::invokeMethod(this, &TQuimbForm::JoinNotes, Qt::QueuedConnection);
     if (event->type() != QEvent::KeyPress)
         return false;
     // A key travels up from the focused widget; it is previewed once, at its first stop.

@@ -89,7 +89,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     int NotesTreeWidth = 129;
 
     Diary& diary() { return diary_; }
-    Notes& notes() { return notes_; }
+    Notes& notes() {
+        JoinNotes();
+        return notes_;
+    }
     Calculator& calculator() { return calc_; }
     Clock& clock() { return *clock_; }
     QSystemTrayIcon* TrayIcon() const { return tray_; }
@@ -102,6 +105,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     // False when some data could be written neither to their file nor to a side file.
     bool SaveAllData();
     void FreeAllData();
+    // Waits for the notes read beside the start, if they are still being read.
+    void JoinNotes();
+    bool NotesStillLoading() const { return notes_.LoadingNotes(); }
     void HideToTray();
     void RestoreFromTray();
     void AcknowledgeAlarm() override;
@@ -197,7 +203,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     bool soundPlaying_ = false;
     // A change of month altered the diary since the data were last written.
     bool unsavedRollover_ = false;
-    std::uint16_t monthRolled_ = 99;  // the month the last change of month was done for
+    std::uint16_t monthRolled_ = 99;
+    bool notesRead_ = false;  // the first load reads the notes beside the start  // the month the
+                              // last change of month was done for
     bool dataUnsaved_ = false;
     bool dataOnlyInMemory_ = false;
     std::array<QPointer<QWidget>, 3> pageFocus_;

@@ -279,6 +279,25 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(ReadSettingInteger("Month", 99), 3);
     }
 
+    void TheNotesReadBesideTheStartAreInPlaceBeforeAnythingUsesThem() {
+        const std::string book =
+            "\xff"
+            "10"
+            "0064006400640064006400640064006400640064Book\r\nline one\r\n";
+        { std::ofstream("NOTES.DAT", std::ios::binary) << book; }
+        // A hide at once saves the notes read, not an empty book.
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        form->HideToTray();
+        QCOMPARE(FileText("NOTES.DAT"), book);
+        // Shown after the first paint without being asked for.
+        auto second = Make(At(2025, 3, 7, 10, 0, 0), {});
+        second->show();
+        QVERIFY(second->NotesStillLoading());
+        QTRY_VERIFY(!second->NotesStillLoading());
+        QCOMPARE(second->notes().RootCategory()->Name(), std::string("Book"));
+    }
+
     void AHideBeforeTheFirstTickKeepsTheDayGridShown() {
         {
             SettingsBatch batch;
