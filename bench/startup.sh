@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of quimb95 beside a bare Qt Widgets window (bench/bare_window.cpp): time from
 # the process start to the main window's first paint, and resident memory once idle.
-# quimb95 runs once in an empty working directory and once with a DIARY.DAT of 20,000
-# entries. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
+# quimb95 runs in an empty working directory, with 20,000 diary entries and 10 MB of notes,
+# and with 100,000 entries and 50 MB of notes; the ratios are printed beside our goals. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window
 #   bash bench/startup.sh build [runs]
 set -euo pipefail
@@ -21,18 +21,43 @@ trap 'rm -rf "$tmp"' EXIT
 unset DBUS_SESSION_BUS_ADDRESS
 export QUIMB95_STARTUP_LOG=1
 
-# 20,000 entries: about 52 on each of the 384 days of the ring, with times and texts.
-big="$tmp/DIARY.DAT"
-awk 'BEGIN {
-    n = 0
-    for (s = 0; s < 384; s++) {
-        for (i = 0; i < 53 && n < 20000; i++) {
-            printf "0%d%02d%02dEntry number %d of the big diary, with some words\r\n", (i % 4), (i % 24), (i % 60), n
-            n++
+# A diary of n entries spread over the 384 days of the ring, with times and texts.
+make_diary() {
+    awk -v total="$1" 'BEGIN {
+        per = int((total + 383) / 384); n = 0
+        for (s = 0; s < 384; s++) {
+            for (i = 0; i < per && n < total; i++) {
+                printf "0%d%02d%02dEntry number %d of the big diary, with some words\r\n", (i % 4), (i % 24), (i % 60), n
+                n++
+            }
+            printf "\377\r\n"
         }
-        printf "\377\r\n"
-    }
-}' >"$big"
+    }' >"$2"
+}
+# A notes book of about n MB: categories of two levels, text and table pages.
+make_notes() {
+    awk -v mb="$1" 'BEGIN {
+        widths = ""; for (i = 0; i < 10; i++) widths = widths "0064"
+        printf "\3771" "0" widths "My Notes\r\n"
+        bytes = 0; c = 0
+        while (bytes < mb * 1048576) {
+            printf "\3772%d%sCategory %d\r\n", c % 2, widths, c
+            for (l = 0; l < 400; l++) {
+                line = sprintf("Name %d %d\tStreet %d\t011 555 %04d\tsomeone%d@example.org\tnote with some words", c, l, l, l, l)
+                printf "%s\r\n", line
+                bytes += length(line) + 2
+            }
+            c++
+        }
+    }' >"$2"
+}
+make_diary 20000 "$tmp/diary20k"
+make_notes 10 "$tmp/notes10"
+make_diary 100000 "$tmp/diary100k"
+make_notes 50 "$tmp/notes50"
+data_bytes() { echo $(($(stat -c %s "$1") + $(stat -c %s "$2"))); }
+bytes_mid=$(data_bytes "$tmp/diary20k" "$tmp/notes10")
+bytes_large=$(data_bytes "$tmp/diary100k" "$tmp/notes50")
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
@@ -42,7 +67,10 @@ one_start() {
     rm -rf "$work" "$tmp/config" "$tmp/runtime"
     mkdir -p "$work" "$tmp/config" "$tmp/runtime"
     chmod 700 "$tmp/runtime"
-    [ -n "$data" ] && cp "$data" "$work/DIARY.DAT"
+    if [ -n "$data" ]; then
+        cp "$tmp/diary$data" "$work/DIARY.DAT"
+        cp "$tmp/notes$3" "$work/NOTES.DAT"
+    fi
     : >"$log"
     local start pid painted=""
     start=$(date +%s%N)
@@ -64,13 +92,14 @@ one_start() {
 
 # Interleaved runs, so that a slow moment of the machine touches every case alike.
 declare -A times rsses
-cases=(bare empty big)
+cases=(bare empty mid large)
 for ((r = 0; r < runs; r++)); do
     for c in "${cases[@]}"; do
         case $c in
             bare) result=$(one_start "$bare" "") ;;
             empty) result=$(one_start "$quimb" "") ;;
-            big) result=$(one_start "$quimb" "$big") ;;
+            mid) result=$(one_start "$quimb" 20k 10) ;;
+            large) result=$(one_start "$quimb" 100k 50) ;;
         esac
         times[$c]+="${result% *} "
         rsses[$c]+="${result#* } "
@@ -88,14 +117,20 @@ for c in "${cases[@]}"; do
     case $c in
         bare) label="bare Qt window" ;;
         empty) label="quimb95, empty directory" ;;
-        big) label="quimb95, DIARY.DAT 20,000 entries" ;;
+        mid) label="quimb95, 20,000 entries + 10 MB" ;;
+        large) label="quimb95, 100,000 entries + 50 MB" ;;
     esac
     printf '%-34s %12.1f %12.1f %12.1f\n' "$label" "$(calc "$t_med / 1000")" \
         "$(calc "$t_min / 1000")" "$(calc "$rss / 1024")"
     declare "med_$c=$t_med" "rss_$c=$rss"
 done
 echo
-printf 'empty start / bare window:      %.2f (target at most 1.25)\n' "$(calc "$med_empty / $med_bare")"
-printf 'data cost / empty start:        %.1f %% (target under 10 %%)\n' \
-    "$(calc "($med_big - $med_empty) * 100 / $med_empty")"
-printf 'idle RSS quimb95 / bare window: %.2f (target at most 1.25)\n' "$(calc "$rss_empty / $rss_bare")"
+ratio() { calc "$1 / $2"; }
+printf 'start, empty folder / bare:       %.2f (goal at most 1.05)\n' "$(ratio "$med_empty" "$med_bare")"
+printf 'start, 20,000 + 10 MB / bare:     %.2f (goal at most 1.10)\n' "$(ratio "$med_mid" "$med_bare")"
+printf 'start, 100,000 + 50 MB / bare:    %.2f (goal at most 1.25)\n' "$(ratio "$med_large" "$med_bare")"
+printf 'RSS, empty program / bare:        %.2f (goal at most 1.15)\n' "$(ratio "$rss_empty" "$rss_bare")"
+printf 'RSS per byte of data, 20k + 10 MB: %.2f (goal at most 1.2)\n' \
+    "$(calc "($rss_mid - $rss_empty) * 1024 / $bytes_mid")"
+printf 'RSS per byte of data, 100k + 50 MB: %.2f (goal at most 1.2)\n' \
+    "$(calc "($rss_large - $rss_empty) * 1024 / $bytes_large")"
