@@ -145,7 +145,6 @@ TPropertiesForm::TPropertiesForm(QWidget* mainWindow) : mainWindow_(mainWindow) 
             std::max(scale_, (fm.horizontalAdvance(QString::fromUtf8(caption)) + 10.0) / width);
     setFixedSize(Scaled(0, 0, 209, 398).size());
     BuildControls();
-    BuildDialogs();
 }
 
 TPropertiesForm::~TPropertiesForm() = default;
@@ -294,6 +293,10 @@ void TPropertiesForm::BuildControls() {
 }
 
 void TPropertiesForm::BuildDialogs() {
+    // Made when first needed: the file chooser alone costs a start several milliseconds
+    // and a watcher thread for the rest of the program's life.
+    if (OpenDialog)
+        return;
     OpenDialog = new QFileDialog(this, QStringLiteral("ZVUK ALARMA"));
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -413,6 +416,7 @@ void TPropertiesForm::PlayAlarmSound() {
 }
 
 void TPropertiesForm::PickColour(TColor UserSettings::*setting) {
+    BuildDialogs();
     ColorDialog->setCurrentColor(SettingsColour(settings_.*setting, palette()));
     if (ColorDialog->exec() != QDialog::Accepted)
         return;
@@ -422,6 +426,7 @@ void TPropertiesForm::PickColour(TColor UserSettings::*setting) {
 }
 
 void TPropertiesForm::bFontClick() {
+    BuildDialogs();
     FontDialog->setCurrentFont(SettingsFont(settings_));
     if (FontDialog->exec() != QDialog::Accepted)
         return;
@@ -432,6 +437,7 @@ void TPropertiesForm::bFontClick() {
 }
 
 void TPropertiesForm::bBrowseClick() {
+    BuildDialogs();
     const QFileInfo current(eAlarmSound->text());
     if (!eAlarmSound->text().isEmpty()) {
         OpenDialog->setDirectory(current.absolutePath());
