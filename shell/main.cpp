@@ -58,6 +58,30 @@ class ListPaintLog : public QObject {
 
 }  // namespace
 
+// For bench/pauses.sh: with QUIMB95_PAUSE_LOG set, a heartbeat every 5 ms on the window's
+// thread; a beat later than 20 ms tells a pause, written as "pause <ms> <end>" (the end in
+// seconds of CLOCK_MONOTONIC, as /proc/uptime counts them).
+class PauseProbe : public QObject {
+  public:
+    PauseProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            const long long now = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+            if (last_ && now - last_ > 20000000LL)
+                std::fprintf(stderr, "quimb95: pause %lld %.3f\n", (now - last_) / 1000000LL,
+                             double(now) / 1e9);
+            last_ = now;
+        });
+        timer_.start(5);
+    }
+
+  private:
+    QTimer timer_;
+    long long last_ = 0;
+};
+
 int main(int argc, char** argv) {
     // Termination signals end the program in order from the first moment on: one that
     // comes during the start waits until the main window is whole.
@@ -128,6 +152,9 @@ int main(int argc, char** argv) {
         listPaintLog.list = mainForm.ScheduleForm->ScheduleGrid->viewport();
         app.installEventFilter(&listPaintLog);
     }
+    std::unique_ptr<PauseProbe> pauseProbe;
+    if (qEnvironmentVariableIsSet("QUIMB95_PAUSE_LOG"))
+        pauseProbe = std::make_unique<PauseProbe>();
     mainForm.show();
     return app.exec();
 }
