@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "controls/simple_calendar.h"
 #include "controls/tray_picture.h"
 #include "diary/ui/day_page.h"
+#include "diary/ui/old_entries_file.h"
 #include "diary/ui/schedule_form.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
@@ -637,7 +636,7 @@ void TQuimbForm::PropertiesClick() {
 void TQuimbForm::MenuDiaryOldClick() {
     const QString path =
         QFileInfo(QString::fromStdString(diary_.OldEntriesPath().string())).absoluteFilePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OldEntriesOpener{}.Open(path, this);
 }
 
 // ---- Keys and help ----------------------------------------------------------------------
