@@ -74,6 +74,8 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     ScheduleForm->SetRefreshHandler([this] { ScheduleButtonClick(); });
     ScheduleForm->OnHelp = [this] { ShowHelp(9); };
     DayPage->SetScheduleHandler([this] { ScheduleForm->FillSchedule(); });
+    FindForm = new TFindForm(diary_, notes_, *this, nullptr);
+    DayPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
     // One shot at a time, re-armed after each tick: see NextTickDelay.
     Second.setSingleShot(true);
     Second.setInterval(1000);
@@ -94,6 +96,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 
 TQuimbForm::~TQuimbForm() {
     delete ScheduleForm;
+    delete FindForm;
     delete AboutAddForm;
     delete PropertiesForm;
     qApp->removeEventFilter(this);
@@ -189,6 +192,8 @@ void TQuimbForm::RegisterSettings() {
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
     targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
     PropertiesForm->AddOnTopWindow(ScheduleForm);
+    targets.Add(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
+    PropertiesForm->AddOnTopWindow(FindForm);
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -335,7 +340,7 @@ void TQuimbForm::HideToTray() {
     SaveAllData();
     DiaryFileAge = StampOf(diary_.DiaryFilePath());
     ScheduleForm->close();
-    // The find window closes here as it joins.
+    FindForm->hide();
     if (PropertiesForm)
         PropertiesForm->CloseDialog();
     if (AboutAddForm)
@@ -639,6 +644,29 @@ void TQuimbForm::MenuDiaryOldClick() {
     OldEntriesOpener{}.Open(path, this);
 }
 
+// ---- Find ---------------------------------------------------------------------------
+
+FindPage TQuimbForm::ActiveFindPage() const {
+    return PageControl->currentWidget() == CalendarPage ? FindPage::Diary : FindPage::Other;
+}
+
+TDateTime TQuimbForm::PrepareDiarySearch() {
+    return DayPage->PrepareFind();
+}
+
+void TQuimbForm::ShowDiaryHit(const DiaryHit& hit) {
+    DayPage->ShowFindHit(hit);
+}
+
+void TQuimbForm::FocusDayGrid() {
+    DayPage->FocusGrid();
+}
+
+// The notes side joins with the notes page.
+void TQuimbForm::PrepareNotesSearch() {}
+void TQuimbForm::ShowNotesHit(Category&, bool) {}
+void TQuimbForm::NotesFocus() {}
+
 // ---- Keys and help ----------------------------------------------------------------------
 
 void TQuimbForm::ShowHelp(int context) {
@@ -704,8 +732,10 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
     const bool ctrl = mods & Qt::ControlModifier;
     if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_S)
         ScheduleButtonClick();
-    // The other page shortcuts (diary: Ctrl+F find; notes: Ctrl+F find, Ctrl+D dial, Ctrl+S
-    // e-mail, Esc to the tree) join here with the windows they open.
+    if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_F)
+        DayPage->DiaryFindButtonClick();
+    // The other page shortcuts (notes: Ctrl+F find, Ctrl+D dial, Ctrl+S e-mail, Esc to the
+    // tree) join here with the windows they open.
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "notes/notes.h"
+#include "notes/ui/find_form.h"
 #include "shell/clock.h"
 #include "text/safe_file.h"
 
@@ -37,7 +38,7 @@ class TDayPage;
 class TPropertiesForm;
 class TScheduleForm;
 
-class TQuimbForm : public QMainWindow, public AlarmHost {
+class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
   public:
     // arguments: the command-line parameters after the program's name.
@@ -58,6 +59,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     AlarmPopups* Alarms = nullptr;
     // The schedule window: a window of its own, owned here.
     TScheduleForm* ScheduleForm = nullptr;
+    // The find window, for the diary and the notes: a window of its own, owned here.
+    TFindForm* FindForm = nullptr;
     std::array<QLabel*, 3> StatusPanels{};  // date, time, overdue count
     QTimer Second;
     QMenu* pmMain = nullptr;
@@ -116,6 +119,15 @@ class TQuimbForm : public QMainWindow, public AlarmHost {
     // The entry is found by its key where the day still holds it, else row serves.
     void GotoEvent(int row, TDateTime date, const EntryKey& entry = {}) override;
     AlarmClock AlarmClockNow() const override;
+
+    // ---- FindHost: the find window moves the pages ----------------------------
+    FindPage ActiveFindPage() const override;
+    TDateTime PrepareDiarySearch() override;
+    void ShowDiaryHit(const DiaryHit& hit) override;
+    void FocusDayGrid() override;
+    void PrepareNotesSearch() override;
+    void ShowNotesHit(Category& node, bool byName) override;
+    void NotesFocus() override;
     void ExitClick();
     bool Exited() const { return exited_; }
     // The last save left some data out of their files (in a side file or in memory).

@@ -319,6 +319,24 @@ void TDayPage::ShowEvent(int row, TDateTime date, const EntryKey& entry) {
     CalendarGrid->setFocus();
 }
 
+TDateTime TDayPage::PrepareFind() {
+    CalendarGrid->EndEditing();
+    RefreshDay();
+    return Calendar->Date();
+}
+
+void TDayPage::ShowFindHit(const DiaryHit& hit) {
+    // The calendar's change shows the day (a hit on the day shown is already there).
+    Calendar->SetDate(EncodeDate(hit.Year, hit.Month, hit.Day));
+    CalendarGrid->SelectCell(dcText, hit.Row);
+    CalendarGrid->setFocus();
+}
+
+void TDayPage::FocusGrid() {
+    if (DayInWindow())
+        CalendarGrid->setFocus();
+}
+
 void TDayPage::SelectToday() {
     const TDateTime today = diary_.ClockNow > 0 ? diary_.ClockNow : Now();
     Calendar->SetDate(DateOf(today));

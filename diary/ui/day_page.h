@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "diary/diary_find.h"
 #include "diary/entry_key.h"
 #include "diary/ui/event_ops.h"
 #include "text/date_time.h"
@@ -100,6 +101,14 @@ class TDayPage : public QWidget {
     void ShownDayReloaded();
     // Whether the grid shows a day of the diary's window (it is hidden otherwise).
     bool DayInWindow() const;
+
+    // ---- Find ---------------------------------------------------------------
+    // Stores the day shown into the diary and gives the calendar's selected date.
+    TDateTime PrepareFind();
+    // The day found in the calendar, its row's text cell selected and the grid focused.
+    void ShowFindHit(const DiaryHit& hit);
+    // The grid takes the focus when it shows a day.
+    void FocusGrid();
 
     // ---- The page's behaviour ----------------------------------------------
     void RefreshDay();

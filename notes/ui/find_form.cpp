@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "controls/message_box.h"
+#include "settings/properties_form.h"
 #include "settings/user_settings.h"
 #include "text/cp1250.h"
 
@@ -64,6 +65,14 @@ void TFindForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FindTarget->setFocus(Qt::OtherFocusReason);
     FindTarget->lineEdit()->selectAll();
+}
+
+// Whatever the properties say of the other windows, the find window is on top whenever
+// it is in use.
+void TFindForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SetStayOnTop(this, true);
 }
 
 void TFindForm::reject() {

@@ -54,6 +54,7 @@ class TFindForm : public QDialog {
 
   protected:
     void reject() override;  // Esc is "ZATVORI"
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
