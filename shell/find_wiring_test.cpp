@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "notes/ui/find_form.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
+#include "shell/help_window.h"
 #include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
@@ -63,6 +65,12 @@ class FindWiringTest : public FormTest {
         QVERIFY(find->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(find));
         QCOMPARE(QApplication::focusWidget(), find->FindTarget);
+        QTest::keyClick(find->FindTarget, Qt::Key_F1);
+        QVERIFY(form->helpWindow());
+        QCOMPARE(form->helpWindow()->Browser()->source().fragment(), QString("context10"));
+        form->helpWindow()->hide();
+        find->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(find));
         QTest::keyClick(find->FindTarget, Qt::Key_Escape);
         QVERIFY(!find->isVisible());
 

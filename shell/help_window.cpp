@@ -34,6 +34,7 @@ void HelpWindow::ShowContext(int context) {
         case 7:
         case 8:
         case 9:
+        case 10:
             url.setFragment(QStringLiteral("context%1").arg(context));
             break;
         default:

@@ -75,6 +75,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     ScheduleForm->OnHelp = [this] { ShowHelp(9); };
     DayPage->SetScheduleHandler([this] { ScheduleForm->FillSchedule(); });
     FindForm = new TFindForm(diary_, notes_, *this, nullptr);
+    FindForm->OnHelp = [this] { ShowHelp(10); };
     DayPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
     // One shot at a time, re-armed after each tick: see NextTickDelay.
     Second.setSingleShot(true);

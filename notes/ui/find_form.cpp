@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,21 +31,36 @@ TFindForm::TFindForm(Diary& diary, Notes& notes, FindHost& host, QWidget* parent
     FindTarget->setEditable(true);
     FindTarget->setInsertPolicy(QComboBox::NoInsert);  // the history has rules of its own
     FindTarget->setMaxCount(int(FindHistory::kMaxEntries));
-    FindTarget->setGeometry(0, 4, 225, 22);
     FindNext->setObjectName(QStringLiteral("FindNext"));
-    FindNext->setGeometry(0, 28, 57, 21);
     FindNext->setDefault(true);
     FindNext->setAutoDefault(true);
     FindClose->setObjectName(QStringLiteral("FindClose"));
-    FindClose->setGeometry(168, 28, 57, 21);
     FindClose->setAutoDefault(false);
-    setFixedSize(227, 51);
+    LayOut();
     setFocusProxy(FindTarget);
 
     connect(FindNext, &QPushButton::clicked, this, &TFindForm::FindNextClick);
     connect(FindClose, &QPushButton::clicked, this, &TFindForm::FindCloseClick);
     connect(FindTarget, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { chosenIndex_ = index; });
+}
+
+// The designed places (a 225-pixel field, two 57 x 21 buttons under it, 227 x 51 in all),
+// grown only where the fonts need more, so that the captions are never cut.
+void TFindForm::LayOut() {
+    const auto buttonWidth = [](const QPushButton* b) {
+        return std::max(57, b->fontMetrics().horizontalAdvance(b->text()) + 12);
+    };
+    const int nextWidth = buttonWidth(FindNext);
+    const int closeWidth = buttonWidth(FindClose);
+    const int buttonHeight = std::max(21, FindNext->fontMetrics().height() + 6);
+    const int fieldHeight = std::max(22, FindTarget->fontMetrics().height() + 8);
+    const int width = std::max(227, nextWidth + closeWidth + 20);
+    FindTarget->setGeometry(0, 4, width - 2, fieldHeight);
+    const int buttonsTop = 4 + fieldHeight + 2;
+    FindNext->setGeometry(0, buttonsTop, nextWidth, buttonHeight);
+    FindClose->setGeometry(width - 2 - closeWidth, buttonsTop, closeWidth, buttonHeight);
+    setFixedSize(width, buttonsTop + buttonHeight + 2);
 }
 
 void TFindForm::ShowFindWindow() {
@@ -73,6 +89,14 @@ void TFindForm::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetStayOnTop(this, true);
+}
+
+void TFindForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && OnHelp) {
+        OnHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFindForm::reject() {
@@ -149,6 +173,7 @@ void TFindForm::RefillHistory() {
 
 void TFindForm::ApplySettings(const UserSettings& settings) {
     FindTarget->setFont(SettingsFont(settings));
+    LayOut();
 }
 
 }  // namespace quimb

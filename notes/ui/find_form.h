@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "diary/diary_find.h"
 #include "notes/notes_find.h"
@@ -52,12 +53,17 @@ class TFindForm : public QDialog {
 
     const FindHistory& History() const { return history_; }
 
+    // F1: the window's help page.
+    std::function<void()> OnHelp;
+
   protected:
     void reject() override;  // Esc is "ZATVORI"
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    void LayOut();
     bool SearchDiary(const std::string& text);
     bool SearchNotes(const std::string& text);
     void RefillHistory();

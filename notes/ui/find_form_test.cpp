@@ -9,6 +9,7 @@
 
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
+#include "settings/user_settings.h"
 #include "text/date_time.h"
 
 using namespace quimb;
@@ -170,6 +171,36 @@ class FindFormTest : public QObject {
             QString::fromUtf8("\xe2\x82\xac\xe2\x98\x83"));  // euro, snowman
         Search(form, QString());
         QCOMPARE(form.History().Entries().front(), std::string("\x80?"));
+    }
+
+    // The designed size where the fonts allow it; captions and the field never cut.
+    void captionsAndFieldFitTheirFonts() {
+        Diary diary;
+        Notes notes;
+        FakeHost host(notes);
+        QWidget main;
+        const QFont normal = QApplication::font();
+        for (int points : {8, 14, 24}) {
+            QFont f = normal;
+            f.setPointSize(points);
+            QApplication::setFont(f);
+            TFindForm form(diary, notes, host, &main);
+            UserSettings settings;
+            settings.fontSize = points;
+            form.ApplySettings(settings);
+            for (const QPushButton* b : {form.FindNext, form.FindClose}) {
+                QVERIFY(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8);
+                QVERIFY(b->height() >= b->fontMetrics().height());
+                QVERIFY(form.rect().contains(b->geometry()));
+            }
+            QVERIFY(form.FindTarget->height() >= form.FindTarget->fontMetrics().height() + 4);
+            QVERIFY(!form.FindTarget->geometry().intersects(form.FindNext->geometry()));
+            QVERIFY(form.FindNext->geometry().right() < form.FindClose->geometry().left());
+            QVERIFY(form.width() >= 227 && form.height() >= 51);
+            if (points == 8)
+                QCOMPARE(form.size(), QSize(227, 51));
+        }
+        QApplication::setFont(normal);
     }
 };
 
