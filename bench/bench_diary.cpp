@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diary/diary.h"
+#include "diary/diary_find.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ void BM_FullScan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
+
+// Find next for a word that no entry holds: the whole window, wrapped once.
+void BM_FindInDiaryMissingWord(benchmark::State& state) {
+    Diary d;
+    Loaded(d);
+    for (auto _ : state)
+        if (FindInDiary(d, EncodeDate(2025, 1, 15), "Quimbly"))
+            state.SkipWithError("found a word that is not there");
+}
+BENCHMARK(BM_FindInDiaryMissingWord)->Unit(benchmark::kMillisecond);
 
 // Now at the window's end, so the count walks every entry.
 void BM_CountOverdue(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "notes/notes.h"
+#include "notes/notes_find.h"
 #include "notes/table_operations.h"
 #include "text/text_helpers.h"
 
@@ -122,6 +123,29 @@ void BM_PosNoCaseMissingWord(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_PosNoCaseMissingWord)->Unit(benchmark::kMillisecond);
+
+// Find next from the first category through the whole book: a word that is not there,
+// and one that stands only at the end of the last category in tree order.
+void BM_FindInNotes(benchmark::State& state) {
+    Book& book = TheBook();
+    book.notes.LoadNotes();
+    quimb::Category* last = book.notes.RootCategory();
+    while (last->ChildCount() > 0) last = last->Child(last->ChildCount() - 1);
+    const bool present = state.range(0) == 1;
+    if (present)
+        last->Page->Lines.back() += " Quimbly";
+    for (auto _ : state) {
+        book.notes.Select(book.notes.RootCategory());
+        book.notes.FindStart = 1;
+        const auto hit = quimb::FindInNotes(book.notes, "quimbly");
+        if (hit.has_value() != present || (hit && hit->Node != last))
+            state.SkipWithError("wrong result");
+    }
+    if (present)
+        last->Page->Lines.back().resize(last->Page->Lines.back().size() - 8);
+    state.SetLabel(present ? "last occurrence" : "not there");
+}
+BENCHMARK(BM_FindInNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 quimb::Table SortTable(bool numeric) {
     std::mt19937 random(11);
