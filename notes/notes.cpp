@@ -111,10 +111,13 @@ DeleteResult Notes::DeleteCategory(Category& category) {
     return DeleteResult::Deleted;
 }
 
+bool Notes::CanMoveCategory(const Category& category, const Category& target) const {
+    return !category.IsSameOrAncestorOf(&target) &&
+           target.Level() + category.Depth() <= kMaxCategoryLevel;
+}
+
 bool Notes::MoveCategory(Category& category, Category& target) {
-    if (category.IsSameOrAncestorOf(&target))
-        return false;
-    if (target.Level() + category.Depth() > kMaxCategoryLevel)
+    if (!CanMoveCategory(category, target))
         return false;
     Category* oldParent = category.parent_;
     int newRow = target.ChildCount();

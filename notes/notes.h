@@ -112,6 +112,9 @@ class Notes {
     // sorted. Refused (false) onto itself or a descendant, or when the tree would
     // get deeper than the file can hold.
     bool MoveCategory(Category& category, Category& target);
+    // Whether MoveCategory would take that move (a drag shows the answer while it
+    // is held over a category).
+    bool CanMoveCategory(const Category& category, const Category& target) const;
     // Sets the name and sorts its siblings; renaming the root sorts every level.
     void Rename(Category& category, std::string_view name);
     void SetIcon(Category& category, int imageIndex);

@@ -21,6 +21,7 @@
 #include "diary/ui/day_page.h"
 #include "diary/ui/old_entries_file.h"
 #include "diary/ui/schedule_form.h"
+#include "notes/ui/notes_page.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/exit_signals.h"
@@ -104,6 +105,7 @@ TQuimbForm::~TQuimbForm() {
     // The pages' widgets go after this body, moving the focus as they go: no focus change
     // may reach RememberFocus of a window already half destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete NotesPage;  // it works on notes_, which goes before the window's children
     diary_.FreeDiary();
 }
 
@@ -130,6 +132,11 @@ void TQuimbForm::BuildPages() {
     CalcPage = new TCalculatorPage(calc_, CalculatorPage);
     CalculatorPage->layout()->addWidget(CalcPage);
     CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
+    NotesPage = new TNotesPage(notes_, NotesTreePage);
+    NotesTreePage->layout()->addWidget(NotesPage);
+    NotesPage->SetHelpHandler([this] { ShowPageHelp(); });
+    NotesPage->TodayText = [this] { return TodayText; };
+    connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (PageControl->widget(index) == NotesTreePage)
             JoinNotes();
@@ -189,6 +196,7 @@ void TQuimbForm::RegisterSettings() {
         DayPage->Calendar->SetCalColor(s.colourCalendar);
         DayPage->SetGridFont(SettingsFont(s));
     });
+    targets.Add(NotesPage, [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
     targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
     targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
@@ -246,6 +254,7 @@ void TQuimbForm::ReadPlacement() {
     const int height = ReadSettingInteger("WinHeight", this->height());
     resize(this->width(), height);
     NotesTreeWidth = ReadSettingInteger("WinSplit", kDesignTreeWidth);
+    NotesPage->SetTreeWidth(NotesTreeWidth);
 }
 
 void TQuimbForm::WritePlacement() {
@@ -253,6 +262,7 @@ void TQuimbForm::WritePlacement() {
     WriteSettingInteger("WinTop", y());
     WriteSettingInteger("WinWidth", width());
     WriteSettingInteger("WinHeight", height());
+    NotesTreeWidth = NotesPage->TreeWidth();
     WriteSettingInteger("WinSplit", NotesTreeWidth);
     ScheduleForm->WritePlacement();
 }
@@ -317,7 +327,7 @@ bool TQuimbForm::SaveAllData() {
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
     const SaveOutcome diary = diary_.SaveDiary();
-    // The notes page stores its shown page into its category here once it exists.
+    NotesPage->StoreShownPage();
     const SaveOutcome notes = notes_.SaveNotes();
     unsavedRollover_ = false;
     dataUnsaved_ = !diary.Saved() || !notes.Saved();
@@ -735,8 +745,8 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
         ScheduleButtonClick();
     if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_F)
         DayPage->DiaryFindButtonClick();
-    // The other page shortcuts (notes: Ctrl+F find, Ctrl+D dial, Ctrl+S e-mail, Esc to the
-    // tree) join here with the windows they open.
+    if (PageControl->currentWidget() == NotesTreePage)
+        return NotesPage->FormKeyDown(event);
     return false;
 }
 

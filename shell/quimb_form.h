@@ -36,6 +36,7 @@ class TAboutAddForm;
 class TCalculatorPage;
 class TDayPage;
 class TPropertiesForm;
+class TNotesPage;
 class TScheduleForm;
 
 class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
@@ -55,6 +56,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     TDayPage* DayPage = nullptr;
     // The calculator, the content of CalculatorPage.
     TCalculatorPage* CalcPage = nullptr;
+    // The notes page, the content of NotesTreePage.
+    TNotesPage* NotesPage = nullptr;
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
     // The schedule window: a window of its own, owned here.

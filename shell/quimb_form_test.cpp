@@ -21,6 +21,7 @@
 #include "controls/tray_picture.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
+#include "notes/ui/notes_page.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
@@ -380,7 +381,7 @@ class QuimbFormTest : public FormTest {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->move(20, 30);
         form->resize(500, 400);
-        form->NotesTreeWidth = 150;
+        form->NotesPage->SetTreeWidth(150);
         form->show();
         form->HideToTray();
         QFile::remove("DIARY.DAT");
