@@ -199,11 +199,18 @@ class NotesPageTest : public QObject {
     }
 
     // A page only looked at is written back as it was read, even what the views
-    // cannot show: a table's empty last lines, a line feed inside a line, a view 7.
+    // cannot show: a table's empty last lines, a line feed inside a line (the file
+    // keeps it escaped), a view 7.
     void aPageOnlyLookedAtStaysByteForByte() {
         const std::string book = Record(1, 7, "Root", {0, 9999, 64, 1}) +
-                                 Lines({"a\tb", "x\ny", "", ""}) + Record(2, 0, "Other") +
-                                 Lines({"t\nu", ""});
+                                 Lines({"a\tb",
+                                        "\xff\xffx\xff"
+                                        "0Ay",
+                                        "", ""}) +
+                                 Record(2, 0, "Other") +
+                                 Lines({"\xff\xfft\xff"
+                                        "0Au",
+                                        ""});
         PageFixture f(book);
         f.ClickCell(2, 2);
         f.Click(f.Child("Other"));
