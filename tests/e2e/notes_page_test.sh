@@ -5,6 +5,7 @@
 # default font: the view and new-category buttons and the rows of the tree.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 key() {
     xdotool key --clearmodifiers "$@"
