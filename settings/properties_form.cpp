@@ -1,5 +1,6 @@
 #include "settings/properties_form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -32,7 +35,7 @@ namespace {
 
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 24;
-// The last item of the port list when the store names a serial device of its own.
+// The first item after "COM16": serial devices by path, stored as port 17.
 constexpr int kDevicePortIndex = 17;
 
 TColor ToTColor(const QColor& c) {
@@ -128,8 +131,30 @@ void SetStayOnTop(QWidget* window, bool on) {
         window->activateWindow();
 }
 
+QStringList ModemDeviceItems(const QStringList& found, const QString& stored) {
+    QStringList items;
+    for (const QString& path : found) {
+        bool comPort = false;
+        for (int n = 0; n < 16 && !comPort; ++n)
+            comPort = path == QStringLiteral("/dev/ttyS%1").arg(n);
+        if (!comPort && !path.isEmpty() && !items.contains(path))
+            items.append(path);
+    }
+    if (!stored.isEmpty() && !items.contains(stored))
+        items.prepend(stored);
+    return items;
+}
+
+QStringList SerialPortsOfThisMachine() {
+    QStringList paths;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        paths.append(port.systemLocation());
+    return paths;
+}
+
 TPropertiesForm::TPropertiesForm(QWidget* mainWindow) : mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("PropertiesForm"));
+    FindSerialPorts = SerialPortsOfThisMachine;
     setWindowTitle(QStringLiteral("PRAVILA"));
     // A tool window without a close box: OK and Cancel close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -251,8 +276,7 @@ void TPropertiesForm::BuildControls() {
     cbModemPort->setGeometry(Scaled(8, 20, 77, 21));
     cbModemPort->addItem(QStringLiteral("TAPI"));
     for (int n = 1; n <= 16; ++n) cbModemPort->addItem(QStringLiteral("COM%1").arg(n));
-    connect(cbModemPort, &QComboBox::currentIndexChanged, this,
-            [this](int index) { settings_.modemPort = std::max(index, 0); });
+    connect(cbModemPort, &QComboBox::currentIndexChanged, this, &TPropertiesForm::ModemPortChanged);
 
     bFont = button(Panel, "bFont", QStringLiteral("&FONT"), Scaled(112, 272, 89, 45),
                    &TPropertiesForm::bFontClick);
@@ -355,19 +379,25 @@ void TPropertiesForm::LoadSettings() {
     // clears the box.
     cbAutostart->setChecked(AutostartEnabled());
 
-    // A serial device of its own (hand-written into the store) is the list's last item.
-    settings_.modemDevice = ReadSettingString("ModemDevice");
-    while (cbModemPort->count() > kDevicePortIndex) cbModemPort->removeItem(kDevicePortIndex);
-    if (!settings_.modemDevice.empty())
-        cbModemPort->addItem(FromCp1250(settings_.modemDevice));
+    // The stored device is listed after "COM16"; the machine's ports join it when the
+    // dialog opens (looking for them is no work for every start).
+    const std::string device = ReadSettingString("ModemDevice");
+    const QString deviceText = FromCp1250(device);
+    SetModemDevices(deviceText.isEmpty() ? QStringList{} : QStringList{deviceText});
     // A stored index outside the list shows no item, and dials as stored.
-    cbModemPort->setCurrentIndex(port >= 0 && port < cbModemPort->count() ? port : -1);
+    if (port == kDevicePortIndex)
+        cbModemPort->setCurrentIndex(cbModemPort->findText(deviceText, Qt::MatchExactly));
+    else
+        cbModemPort->setCurrentIndex(port >= 0 && port < kDevicePortIndex ? port : -1);
     settings_.modemPort = port;
+    settings_.modemDevice = device;
 }
 
 void TPropertiesForm::SaveSettings() {
     SettingsBatch batch;
     WriteSettingInteger("ModemPort", settings_.modemPort);
+    if (settings_.modemPort == kDevicePortIndex)
+        WriteSettingString("ModemDevice", settings_.modemDevice);
     WriteSettingString("AlarmSound", ToCp1250(eAlarmSound->text()));
     WriteSettingInteger("ColourCalendar", std::int32_t(settings_.colourCalendar));
     WriteSettingInteger("ColourTree", std::int32_t(settings_.colourTree));
@@ -468,6 +498,41 @@ void TPropertiesForm::bCancelClick() {
     hide();
     ShowSamples();
     ApplySettings();
+}
+
+void TPropertiesForm::ModemPortChanged(int index) {
+    // Read by the dialling at once, as the list shows it.
+    if (index >= kDevicePortIndex) {
+        settings_.modemPort = kDevicePortIndex;
+        settings_.modemDevice = ToCp1250(cbModemPort->itemText(index));
+    } else {
+        settings_.modemPort = std::max(index, 0);
+    }
+}
+
+void TPropertiesForm::SetModemDevices(const QStringList& devices) {
+    const QSignalBlocker quiet(cbModemPort);
+    while (cbModemPort->count() > kDevicePortIndex) cbModemPort->removeItem(kDevicePortIndex);
+    cbModemPort->addItems(devices);
+    // Paths are longer than "COM16": the open list shows them whole.
+    cbModemPort->view()->setMinimumWidth(cbModemPort->view()->sizeHintForColumn(0) + 24);
+}
+
+void TPropertiesForm::RefreshModemDevices() {
+    if (!FindSerialPorts)
+        return;
+    const QString stored =
+        settings_.modemPort == kDevicePortIndex ? FromCp1250(settings_.modemDevice) : QString();
+    SetModemDevices(ModemDeviceItems(FindSerialPorts(), stored));
+    if (settings_.modemPort == kDevicePortIndex) {
+        const QSignalBlocker quiet(cbModemPort);
+        cbModemPort->setCurrentIndex(cbModemPort->findText(stored, Qt::MatchExactly));
+    }
+}
+
+void TPropertiesForm::showEvent(QShowEvent* event) {
+    RefreshModemDevices();
+    QDialog::showEvent(event);
 }
 
 void TPropertiesForm::CloseDialog() {

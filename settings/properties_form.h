@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,13 @@ void SetStayOnTop(QWidget* window, bool on);
 
 // Tool tips for the whole program, on or off.
 void ShowHints(bool on);
+
+// The serial devices the port list offers after "COM16": those found on the machine,
+// without /dev/ttyS0 to /dev/ttyS15 (they are COM1 to COM16), and the stored device
+// first when it is not among them, so that a choice stays shown after its device went.
+QStringList ModemDeviceItems(const QStringList& found, const QString& stored);
+// The serial ports QSerialPortInfo finds, as device paths.
+QStringList SerialPortsOfThisMachine();
 
 class TPropertiesForm : public QDialog {
     Q_OBJECT
@@ -75,6 +83,10 @@ class TPropertiesForm : public QDialog {
     void CloseDialog();
     // F1 in the dialog.
     std::function<void()> OnHelp;
+    // The serial ports of this machine, listed after "COM16" whenever the dialog opens.
+    std::function<QStringList()> FindSerialPorts;
+    // Brings the ports after "COM16" up to date, keeping the chosen one.
+    void RefreshModemDevices();
 
     // ---- Handlers ---------------------------------------------------------------
     void bCalendarClick() { PickColour(&UserSettings::colourCalendar); }
@@ -129,10 +141,14 @@ class TPropertiesForm : public QDialog {
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildControls();
     void BuildDialogs();
+    void ModemPortChanged(int index);
+    // The device items after "COM16": these, in this order.
+    void SetModemDevices(const QStringList& devices);
     // A place of the design, in this font's measure.
     QRect Scaled(int x, int y, int w, int h) const;
 

@@ -191,6 +191,51 @@ class PropertiesFormTest : public QObject {
         QCOMPARE(StoredValues(), expected);
     }
 
+    void theMachinesSerialPortsFollowCom16() {
+        using Items = QStringList;
+        const Items found = {"/dev/ttyS0",  "/dev/ttyUSB0", "/dev/ttyACM0",
+                             "/dev/ttyS15", "/dev/ttyS16",  "/dev/ttyUSB0"};
+        // /dev/ttyS0..15 are COM1..COM16 already; the stored device stays, first, when
+        // it has gone away, and is not listed twice when it is there.
+        QCOMPARE(ModemDeviceItems(found, ""),
+                 (Items{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS16"}));
+        QCOMPARE(ModemDeviceItems(found, "/dev/ttyUSB1"),
+                 (Items{"/dev/ttyUSB1", "/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS16"}));
+        QCOMPARE(ModemDeviceItems(found, "/dev/ttyACM0"),
+                 (Items{"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS16"}));
+
+        {
+            Fixture f;
+            f.form.FindSerialPorts = [] {
+                return Items{"/dev/ttyS1", "/dev/ttyUSB0", "/dev/ttyACM0"};
+            };
+            f.form.show();
+            QCOMPARE(f.form.cbModemPort->count(), 19);
+            QCOMPARE(f.form.cbModemPort->itemText(16), QString("COM16"));
+            QCOMPARE(f.form.cbModemPort->itemText(17), QString("/dev/ttyUSB0"));
+            QCOMPARE(f.form.cbModemPort->itemText(18), QString("/dev/ttyACM0"));
+            f.form.cbModemPort->setCurrentIndex(18);
+            QCOMPARE(f.form.Settings().modemPort, 17);
+            QCOMPARE(f.form.Settings().modemDevice, std::string("/dev/ttyACM0"));
+            QTest::mouseClick(f.form.bOK, Qt::LeftButton);
+            QCOMPARE(StoredValues().value("ModemPort"), QString("17"));
+            QCOMPARE(StoredValues().value("ModemDevice"), QString("/dev/ttyACM0"));
+        }
+        // At the next start the device is chosen again, even when it has gone away.
+        Fixture f;
+        f.form.FindSerialPorts = [] { return Items{"/dev/ttyUSB0"}; };
+        QCOMPARE(f.form.cbModemPort->currentText(), QString("/dev/ttyACM0"));
+        f.form.show();
+        QCOMPARE(f.form.cbModemPort->currentText(), QString("/dev/ttyACM0"));
+        QCOMPARE(f.form.cbModemPort->count(), 19);
+        QCOMPARE(f.form.Settings().modemPort, 17);
+        QCOMPARE(f.form.Settings().modemDevice, std::string("/dev/ttyACM0"));
+        // Back to a COM port: the device text stays in the store, unused.
+        f.form.cbModemPort->setCurrentIndex(3);
+        QTest::mouseClick(f.form.bOK, Qt::LeftButton);
+        QCOMPARE(StoredValues().value("ModemPort"), QString("3"));
+    }
+
     void aPickedColourIsHeldAsPlainRgbUntilApplyAndCancelUndoesIt() {
         Fixture f;
         f.form.show();

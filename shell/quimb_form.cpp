@@ -92,6 +92,9 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     RegisterSettings();
     PropertiesForm->FormCreate();
     PropertiesForm->OnHelp = [this] { ShowHelp(7); };
+    // The modem port is read from the dialog at each dial.
+    NotesPage->EnableContacts(
+        [this]() -> const UserSettings& { return PropertiesForm->Settings(); });
     AboutAddForm = new TAboutAddForm();
     AboutAddForm->OnHelp = [this] { ShowHelp(8); };
 }

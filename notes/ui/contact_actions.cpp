@@ -25,9 +25,13 @@ QString MenuText(const std::string& caption) {
 }  // namespace
 
 TContactActions::TContactActions(ContactSource& source, SettingsSource settings, QWidget* parent)
+    : TContactActions(source, std::move(settings), new QMenu(parent), new QMenu(parent), parent) {}
+
+TContactActions::TContactActions(ContactSource& source, SettingsSource settings, QMenu* dialMenu,
+                                 QMenu* emailMenu, QObject* parent)
     : QObject(parent),
-      pmDial(new QMenu(parent)),
-      pmEmail(new QMenu(parent)),
+      pmDial(dialMenu),
+      pmEmail(emailMenu),
       source_(source),
       settings_(std::move(settings)) {
     pmDial->setObjectName(QStringLiteral("pmDial"));

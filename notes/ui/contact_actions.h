@@ -37,7 +37,11 @@ class TContactActions : public QObject {
     Q_OBJECT
   public:
     using SettingsSource = std::function<const UserSettings&()>;
+    // With menus of its own, owned by `parent`.
     TContactActions(ContactSource& source, SettingsSource settings, QWidget* parent);
+    // Filling the menus that drop down from the page's own dial and send buttons.
+    TContactActions(ContactSource& source, SettingsSource settings, QMenu* dialMenu,
+                    QMenu* emailMenu, QObject* parent);
 
     QMenu* const pmDial;
     QMenu* const pmEmail;

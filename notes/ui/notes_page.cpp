@@ -15,6 +15,8 @@
 
 #include "controls/message_box.h"
 #include "notes/table_operations.h"
+#include "notes/ui/contact_actions.h"
+#include "notes/ui/notes_contacts.h"
 #include "notes/ui/notes_grid.h"
 #include "notes/ui/notes_memo.h"
 #include "notes/ui/notes_pictures.h"
@@ -228,8 +230,11 @@ void TNotesPage::BuildTools() {
     pmEmail->setObjectName(QStringLiteral("pmEmail"));
     bDial->setMenu(pmDial);
     bSend->setMenu(pmEmail);
-    for (QToolButton* b : {bDial, bSend}) b->setPopupMode(QToolButton::MenuButtonPopup);
-    // Their windows are not part of the program yet: shown, but not offered.
+    for (QToolButton* b : {bDial, bSend}) {
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        b->installEventFilter(this);
+    }
+    // Offered once their handlers are set (find window, dialling and e-mail, help).
     for (QToolButton* b : {bFind, bDial, bSend, NotesHelpButton}) b->setEnabled(false);
 
     connect(AddCategoryButton, &QToolButton::clicked, this, &TNotesPage::AddCategoryButtonClick);
@@ -292,6 +297,20 @@ void TNotesPage::BuildMenus() {
     connect(mDeleteCat, &QAction::triggered, this, &TNotesPage::DeleteCategoryButtonClick);
 }
 
+bool TNotesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == bDial || watched == bSend)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool altDown = key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier;
+        if (altDown || (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier)) {
+            auto* button = static_cast<QToolButton*>(watched);
+            if (button->isEnabled())
+                button->showMenu();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // ---- Wiring -----------------------------------------------------------------------
 
 void TNotesPage::SetHelpHandler(std::function<void()> handler) {
@@ -314,6 +333,22 @@ void TNotesPage::SetSendHandler(std::function<void()> handler) {
     onSend_ = std::move(handler);
     bSend->setEnabled(bool(onSend_));
     mSend->setEnabled(bool(onSend_));
+}
+
+void TNotesPage::EnableContacts(std::function<const UserSettings&()> settings) {
+    if (!contactSource_)
+        contactSource_ = std::make_unique<NotesPageContacts>(*this);
+    delete contacts_;
+    contacts_ = new TContactActions(*contactSource_, std::move(settings), pmDial, pmEmail, this);
+    // A cell being edited counts with what was typed into it.
+    SetDialHandler([this] {
+        NotesGrid->EndEditing();
+        contacts_->bDialClick();
+    });
+    SetSendHandler([this] {
+        NotesGrid->EndEditing();
+        contacts_->bSendClick();
+    });
 }
 
 void TNotesPage::ApplySettings(const UserSettings& settings) {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "notes/notes.h"
@@ -21,6 +22,8 @@ class QToolButton;
 namespace quimb {
 
 struct UserSettings;
+class NotesPageContacts;
+class TContactActions;
 class TNotesGrid;
 class TNotesMemo;
 class TNotesTreeView;
@@ -77,7 +80,7 @@ class TNotesPage : public QWidget, public NotesObserver {
     QMenu* pmNotesTree = nullptr;
     QAction* mCreateCat = nullptr;
     QAction* mDeleteCat = nullptr;
-    // The menus of the dial and send buttons; their issues fill them.
+    // The histories that drop down from the dial and send buttons.
     QMenu* pmDial = nullptr;
     QMenu* pmEmail = nullptr;
 
@@ -95,6 +98,10 @@ class TNotesPage : public QWidget, public NotesObserver {
     void SetFindHandler(std::function<void()> handler);
     void SetDialHandler(std::function<void()> handler);
     void SetSendHandler(std::function<void()> handler);
+    // Dialling and e-mail from the page (the dial and send buttons, their menu items,
+    // Ctrl+D and Ctrl+S, and the two history menus); the settings name the modem port.
+    void EnableContacts(std::function<const UserSettings&()> settings);
+    TContactActions* Contacts() const { return contacts_; }
     // The font of the tree, memo and table (rows its pixel height + 7 high) and the
     // tree's colour "ColourTree".
     void ApplySettings(const UserSettings& settings);
@@ -178,6 +185,10 @@ class TNotesPage : public QWidget, public NotesObserver {
     void TreeSorted() override;
     void CategoryChanged(Category& category) override;
 
+  protected:
+    // Alt+Down or F4 on the dial or send button drops its history down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void BuildTools();
     void BuildMenus();
@@ -192,6 +203,8 @@ class TNotesPage : public QWidget, public NotesObserver {
 
     Notes& notes_;
     std::function<void()> onHelp_, onFind_, onDial_, onSend_;
+    std::unique_ptr<NotesPageContacts> contactSource_;
+    TContactActions* contacts_ = nullptr;
     int treeWidth_ = 129;
     bool pageShown_ = false;
     // Whether the user changed the page shown (typing, an operation, the other view).

@@ -2,16 +2,23 @@
 // table, the memo's typing and the table's editing model.
 #include "notes/ui/notes_page.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <tuple>
+
+#include "notes/ui/contact_actions.h"
 #include "notes/ui/testing/notes_page_fixture.h"
+#include "settings/user_settings.h"
 
 using namespace quimb;
 using namespace quimb::testing;
@@ -28,6 +35,29 @@ LineList Numbered(int n) {
     LineList lines;
     for (int i = 1; i <= n; ++i) lines.push_back("line " + std::to_string(i));
     return lines;
+}
+
+// Stands in for the desktop's dialer and mail program.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    UrlRecorder() {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("tel"), this, "open");
+    }
+    ~UrlRecorder() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
+    }
+    QStringList urls;
+  public slots:
+    void open(const QUrl& url) { urls.append(url.toString(QUrl::FullyEncoded)); }
+};
+
+QStringList Captions(QMenu* menu) {
+    QStringList captions;
+    for (QAction* a : menu->actions()) captions.append(a->data().toString());
+    return captions;
 }
 
 }  // namespace
@@ -351,6 +381,66 @@ class NotesPageTest : public QObject {
         QVERIFY(f.page->FormKeyDown(&ctrlD));
         f.page->mDial->trigger();
         QCOMPARE(dialled, 2);
+    }
+
+    void dialAndSendTakeWhatTheShownViewHolds() {
+        PageFixture f(TextBook({"Ana 011 234 567", "mail: ana@x.rs, end"}) + Record(2, 1, "Table") +
+                      Lines({"Name\tPhone\tMail", "Jovan\t(011) 234-567\tj@x.rs"}));
+        const UserSettings settings;  // the desktop's dialer
+        f.page->EnableContacts([&]() -> const UserSettings& { return settings; });
+        UrlRecorder desktop;
+        QCOMPARE(f.page->bDial->menu(), f.page->pmDial);
+        QCOMPARE(f.page->bSend->menu(), f.page->pmEmail);
+        for (QToolButton* b : {f.page->bDial, f.page->bSend}) QVERIFY(b->isEnabled());
+        QVERIFY(f.page->mDial->isEnabled() && f.page->mSend->isEnabled());
+
+        // Text view: the caret inside the digits; the blank before them is the number's.
+        f.memo()->SetCaret(6);
+        QKeyEvent ctrlD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(f.page->FormKeyDown(&ctrlD));
+        // The caret inside the address, counted as the file counts (CR LF is two).
+        f.memo()->SetCaret(17 + 8);
+        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(f.page->FormKeyDown(&ctrlS));
+        QCOMPARE(desktop.urls, (QStringList{"tel:011234567", "mailto:ana@x.rs,"}));
+        QCOMPARE(f.memo()->Caret(), 17L + 6);  // at the start of the run, nothing selected
+        QVERIFY(!f.memo()->textCursor().hasSelection());
+
+        // Table view: the current cell, labelled by the row's first cell.
+        f.Click(f.Child("Table"));
+        f.grid()->SetCurrent(2, 1);
+        f.page->bDial->click();
+        f.grid()->SetCurrent(3, 1);
+        f.page->mSend->trigger();
+        // A cell being edited counts with what was typed.
+        f.grid()->SetCurrent(2, 2);
+        f.grid()->StartEditing(true);
+        TypeText(QApplication::focusWidget(), "064 111");
+        QVERIFY(f.page->FormKeyDown(&ctrlD));
+        QCOMPARE(desktop.urls.mid(2),
+                 (QStringList{"tel:011234567", "mailto:j@x.rs", "tel:064111"}));
+        QCOMPARE(f.Cell(2, 2), std::string("064 111"));
+
+        // The histories are the menus of the page's own buttons, newest first.
+        QCOMPARE(Captions(f.page->pmDial),
+                 (QStringList{"064 111\t", "(011) 234-567\tJovan", " 011 234 567\tAna"}));
+        QCOMPARE(Captions(f.page->pmEmail), (QStringList{"j@x.rs", "ana@x.rs,"}));
+        desktop.urls.clear();
+        f.page->pmDial->actions().last()->trigger();
+        QCOMPARE(desktop.urls, QStringList{"tel:011234567"});
+
+        // Without the mouse: Alt+Down or F4 on the button drops its history down.
+        for (auto [button, key, mods] : {std::tuple{f.page->bDial, Qt::Key_Down, Qt::AltModifier},
+                                         std::tuple{f.page->bSend, Qt::Key_F4, Qt::NoModifier}}) {
+            QWidget* shown = nullptr;
+            QTimer::singleShot(0, [&] {
+                shown = QApplication::activePopupWidget();
+                if (shown)
+                    shown->close();
+            });
+            QTest::keyClick(button, key, mods);
+            QCOMPARE(shown, static_cast<QWidget*>(button->menu()));
+        }
     }
 
     void toolBarHasTwoRowsInOrder() {
