@@ -138,6 +138,7 @@ void TQuimbForm::BuildPages() {
     NotesPage = new TNotesPage(notes_, NotesTreePage);
     NotesTreePage->layout()->addWidget(NotesPage);
     NotesPage->SetHelpHandler([this] { ShowPageHelp(); });
+    NotesPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
     NotesPage->TodayText = [this] { return TodayText; };
     connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
@@ -661,7 +662,10 @@ void TQuimbForm::MenuDiaryOldClick() {
 // ---- Find ---------------------------------------------------------------------------
 
 FindPage TQuimbForm::ActiveFindPage() const {
-    return PageControl->currentWidget() == CalendarPage ? FindPage::Diary : FindPage::Other;
+    const QWidget* page = PageControl->currentWidget();
+    return page == CalendarPage    ? FindPage::Diary
+           : page == NotesTreePage ? FindPage::Notes
+                                   : FindPage::Other;
 }
 
 TDateTime TQuimbForm::PrepareDiarySearch() {
@@ -676,10 +680,17 @@ void TQuimbForm::FocusDayGrid() {
     DayPage->FocusGrid();
 }
 
-// The notes side joins with the notes page.
-void TQuimbForm::PrepareNotesSearch() {}
-void TQuimbForm::ShowNotesHit(Category&, bool) {}
-void TQuimbForm::NotesFocus() {}
+void TQuimbForm::PrepareNotesSearch() {
+    NotesPage->PrepareFind();
+}
+
+void TQuimbForm::ShowNotesHit(Category& node, bool byName) {
+    NotesPage->ShowFindHit(node, byName);
+}
+
+void TQuimbForm::NotesFocus() {
+    NotesPage->NotesFocus();
+}
 
 // ---- Keys and help ----------------------------------------------------------------------
 

@@ -408,6 +408,22 @@ void TNotesPage::StoreShownPage() {
         StorePage(*shown->Page);
 }
 
+void TNotesPage::PrepareFind() {
+    SetWordWrap(false);
+    StoreShownPage();
+}
+
+void TNotesPage::ShowFindHit(Category& node, bool byName) {
+    if (&node == notes_.Selected())
+        NotesChange(&node, &node);
+    else
+        notes_.Select(&node);
+    if (byName)
+        NotesTreeView->setFocus(Qt::OtherFocusReason);
+    else
+        NotesFocus();
+}
+
 // ---- The page views ------------------------------------------------------------------
 
 bool TNotesPage::TableView() const {

@@ -115,6 +115,11 @@ class TNotesPage : public QWidget, public NotesObserver {
     void EndEditing();
     // Stores the page being shown into the selected category (before a save or a search).
     void StoreShownPage();
+    // Find: word wrap off and the page shown stored, which sets where the search begins.
+    void PrepareFind();
+    // Find's hit: the category shown (again, when it is the selected one) with the caret
+    // at the notes' PendingCaret; the tree focused for a hit by name, else the page.
+    void ShowFindHit(Category& node, bool byName);
 
     // ---- The page views ---------------------------------------------------------
     bool TableView() const;
