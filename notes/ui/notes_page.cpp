@@ -118,29 +118,10 @@ TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(
     connect(NotesGrid->GridModel(), &TNotesGridModel::Edited, this, [this] { pageEdited_ = true; });
 
     // From the tree into the page, and back with Esc.
-    QWidget* order[] = {AddCategoryButton,
-                        DeleteCategoryButton,
-                        NotesAsMemoButton,
-                        NotesAsGridButton,
-                        bFind,
-                        bDial,
-                        bSend,
-                        bCut,
-                        bCopy,
-                        bPaste,
-                        bPasteDate,
-                        ChangeCaseButton,
-                        WordWrapButton,
-                        bInsert,
-                        bDelete,
-                        SortButton,
-                        SumButton,
-                        ProductButton,
-                        NotesHelpButton,
-                        NotesTreeView,
-                        NotesMemo,
-                        NotesGrid};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> order;
+    for (QToolButton* b : ToolButtons()) order << b;
+    order << NotesTreeView << NotesMemo << NotesGrid;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     setFocusProxy(NotesTreeView);
 
     notes_.Observer = this;
@@ -151,6 +132,29 @@ TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(
 TNotesPage::~TNotesPage() {
     if (notes_.Observer == this)
         notes_.Observer = nullptr;
+}
+
+// The tool bar's buttons in their order, which is also the keyboard's.
+std::array<QToolButton*, 19> TNotesPage::ToolButtons() const {
+    return {AddCategoryButton,
+            DeleteCategoryButton,
+            NotesAsMemoButton,
+            NotesAsGridButton,
+            bFind,
+            bDial,
+            bSend,
+            bCut,
+            bCopy,
+            bPaste,
+            bPasteDate,
+            ChangeCaseButton,
+            WordWrapButton,
+            bInsert,
+            bDelete,
+            SortButton,
+            SumButton,
+            ProductButton,
+            NotesHelpButton};
 }
 
 void TNotesPage::BuildTools() {
@@ -191,25 +195,7 @@ void TNotesPage::BuildTools() {
     ProductButton = NewToolButton(t, "ProductButton", npProduct, QStringLiteral("POMNOŽI RED"));
     NotesHelpButton = NewToolButton(t, "NotesHelpButton", npHelp, "Pomoc  (F1)");
 
-    QToolButton* const all[] = {AddCategoryButton,
-                                DeleteCategoryButton,
-                                NotesAsMemoButton,
-                                NotesAsGridButton,
-                                bFind,
-                                bDial,
-                                bSend,
-                                bCut,
-                                bCopy,
-                                bPaste,
-                                bPasteDate,
-                                ChangeCaseButton,
-                                WordWrapButton,
-                                bInsert,
-                                bDelete,
-                                SortButton,
-                                SumButton,
-                                ProductButton,
-                                NotesHelpButton};
+    const std::array<QToolButton*, 19> all = ToolButtons();
     // The ninth button starts the second row.
     for (std::size_t i = 0; i < std::size(all); ++i) (i < 8 ? first : second)->addWidget(all[i]);
     first->addStretch(1);

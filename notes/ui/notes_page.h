@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +197,7 @@ class TNotesPage : public QWidget, public NotesObserver {
 
   private:
     void BuildTools();
+    std::array<QToolButton*, 19> ToolButtons() const;
     void BuildMenus();
     void SetWordWrap(bool on);
     // With no category selected the views are empty and closed to typing: an edit
