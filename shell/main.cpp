@@ -17,6 +17,12 @@
 
 namespace {
 
+long long ClockNs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
 // For the start-up benchmark: with QUIMB95_STARTUP_LOG set, the moment of the main
 // window's first paint goes to standard error (CLOCK_REALTIME, nanoseconds).
 class FirstPaintLog : public QObject {
@@ -24,10 +30,7 @@ class FirstPaintLog : public QObject {
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            timespec ts{};
-            clock_gettime(CLOCK_REALTIME, &ts);
-            std::fprintf(stderr, "quimb95: first paint %lld\n",
-                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+            std::fprintf(stderr, "quimb95: first paint %lld\n", ClockNs(CLOCK_REALTIME));
             watched->removeEventFilter(this);
         }
         return false;
@@ -47,10 +50,7 @@ class ListPaintLog : public QObject {
         else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
             what = "key";
         if (what) {
-            timespec ts{};
-            clock_gettime(CLOCK_REALTIME, &ts);
-            std::fprintf(stderr, "quimb95: %s %lld\n", what,
-                         static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+            std::fprintf(stderr, "quimb95: %s %lld\n", what, ClockNs(CLOCK_REALTIME));
         }
         return false;
     }
@@ -66,9 +66,7 @@ class PauseProbe : public QObject {
     PauseProbe() {
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            timespec ts{};
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            const long long now = static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+            const long long now = ClockNs(CLOCK_MONOTONIC);
             if (last_ && now - last_ > 20000000LL)
                 std::fprintf(stderr, "quimb95: pause %lld %.3f\n", (now - last_) / 1000000LL,
                              double(now) / 1e9);

@@ -290,15 +290,10 @@ void TQuimbForm::LoadAllData() {
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
-    if (!notesRead_) {
-        // The first load: the notes are read beside the start and joined after the
-        // first paint, or sooner where they are needed.
-        notes_.StartLoadingNotes();
-    } else {
-        JoinNotes();
-        notes_.ReloadNotes();
-    }
-    notesRead_ = true;
+    // The notes are read beside the rest and put in place after the next paint, or
+    // sooner where they are needed (JoinNotes).
+    JoinNotes();
+    notes_.StartLoadingNotes();
     calc_.CalcClear();
     CalcPage->StackChanged();
     ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);

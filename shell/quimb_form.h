@@ -218,9 +218,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     bool soundPlaying_ = false;
     // A change of month altered the diary since the data were last written.
     bool unsavedRollover_ = false;
-    std::uint16_t monthRolled_ = 99;
-    bool notesRead_ = false;  // the first load reads the notes beside the start  // the month the
-                              // last change of month was done for
+    std::uint16_t monthRolled_ = 99;  // the month the last change of month was done for
     bool dataUnsaved_ = false;
     bool dataOnlyInMemory_ = false;
     std::array<QPointer<QWidget>, 3> pageFocus_;
