@@ -116,7 +116,7 @@ void BM_PosNoCaseMissingWord(benchmark::State& state) {
     while (!stack.empty()) {
         const quimb::Category* c = stack.back();
         stack.pop_back();
-        for (const std::string& line : c->Page->Lines) text += line + "\r\n";
+        for (std::string_view line : c->Page->Lines) (text += line) += "\r\n";
         for (int i = 0; i < c->ChildCount(); ++i) stack.push_back(c->Child(i));
     }
     for (auto _ : state) benchmark::DoNotOptimize(quimb::PosNoCase(1, "Quimbly", text));
@@ -132,8 +132,10 @@ void BM_FindInNotes(benchmark::State& state) {
     quimb::Category* last = book.notes.RootCategory();
     while (last->ChildCount() > 0) last = last->Child(last->ChildCount() - 1);
     const bool present = state.range(0) == 1;
+    quimb::PageLines& lines = last->Page->Lines;
+    const std::string lastLine(lines.back());
     if (present)
-        last->Page->Lines.back() += " Quimbly";
+        lines.replace(lines.size() - 1, lastLine + " Quimbly");
     for (auto _ : state) {
         book.notes.Select(book.notes.RootCategory());
         book.notes.FindStart = 1;
@@ -141,8 +143,7 @@ void BM_FindInNotes(benchmark::State& state) {
         if (hit.has_value() != present || (hit && hit->Node != last))
             state.SkipWithError("wrong result");
     }
-    if (present)
-        last->Page->Lines.back().resize(last->Page->Lines.back().size() - 8);
+    lines.replace(lines.size() - 1, lastLine);
     state.SetLabel(present ? "last occurrence" : "not there");
 }
 BENCHMARK(BM_FindInNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

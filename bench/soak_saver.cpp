@@ -35,8 +35,8 @@ void Mark(Diary& diary, Notes& notes, int gen) {
     diary.DiarySlots[0]->Text = Generation(gen);
     TNotePage& page = *notes.RootCategory()->Page;
     if (page.Lines.empty())
-        page.Lines.emplace_back();
-    page.Lines[0] = Generation(gen);
+        page.Lines.push_back({});
+    page.Lines.replace(0, Generation(gen));
 }
 
 void Load(const fs::path& dir, Diary& diary, Notes& notes) {

@@ -45,7 +45,7 @@ int TableRowCount(std::size_t lineCount) {
     return int(std::max<std::size_t>(lineCount + 1, 3));
 }
 
-int CaretLine(const std::vector<std::string>& lines, long caret) {
+int CaretLine(const PageLines& lines, long caret) {
     long start = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         start += long(lines[i].size()) + 2;
@@ -55,7 +55,7 @@ int CaretLine(const std::vector<std::string>& lines, long caret) {
     return lines.empty() ? 0 : int(lines.size()) - 1;
 }
 
-GridFromText TextToGrid(const std::vector<std::string>& lines, long caret) {
+GridFromText TextToGrid(const PageLines& lines, long caret) {
     GridFromText grid;
     grid.Rows.resize(std::size_t(TableRowCount(lines.size())));
     for (std::size_t i = 0; i < lines.size(); ++i) grid.Rows[i] = SplitLine(lines[i]);
@@ -82,10 +82,9 @@ TextFromGrid GridToText(const Table& rows, int currentRow) {
             ++heldBack;
             continue;
         }
-        text.Lines.insert(text.Lines.end(), heldBack, std::string());
         length += long(heldBack) * 2 + long(line.size()) + 2;
-        heldBack = 0;
-        text.Lines.push_back(std::move(line));
+        for (; heldBack > 0; --heldBack) text.Lines.push_back({});
+        text.Lines.push_back(line);
     }
     return text;
 }

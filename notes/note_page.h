@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "notes/page_lines.h"
+
 namespace quimb {
 
 inline constexpr int kNoteColumns = 10;
@@ -19,8 +21,8 @@ inline constexpr std::uint16_t kDefaultColWidth = 64;
 inline constexpr std::uint16_t kMaxColWidth = 9999;
 
 struct TNotePage {
-    std::vector<std::string> Lines;  // no CR in a line; TABs and empty lines allowed
-    std::uint8_t AsTable = 0;        // 0: shown as text; anything else: as a table
+    PageLines Lines;           // TABs and empty lines allowed
+    std::uint8_t AsTable = 0;  // 0: shown as text; anything else: as a table
     std::array<std::uint16_t, kNoteColumns> ColWidths{};  // columns 1 to 10
 };
 
@@ -47,7 +49,7 @@ std::string JoinRow(const TableRow& row);
 int TableRowCount(std::size_t lineCount);
 
 // The line (from 0) that holds a 0-based caret, counting each line end as CR LF.
-int CaretLine(const std::vector<std::string>& lines, long caret);
+int CaretLine(const PageLines& lines, long caret);
 
 struct GridFromText {
     Table Rows;
@@ -55,10 +57,10 @@ struct GridFromText {
 };
 // The page's lines into the table; the caret's line becomes the current row,
 // never the heading row and never past the last row.
-GridFromText TextToGrid(const std::vector<std::string>& lines, long caret);
+GridFromText TextToGrid(const PageLines& lines, long caret);
 
 struct TextFromGrid {
-    std::vector<std::string> Lines;
+    PageLines Lines;
     long Caret = 0;                // 0-based, at the start of the current row's line
     std::optional<int> FindStart;  // 1-based, the start of the row below the current one
 };

@@ -160,7 +160,7 @@ class Notes {
     // Releases the old tree before the new one is read, so the reading reuses its memory.
     void ReadTree(const std::function<void(NotesReader&)>& feed);
     // The read tree in place of the empty one (the default tree when nothing was read).
-    void PlaceReadTree(std::unique_ptr<Category> root, std::vector<std::string> beforeFirstRecord);
+    void PlaceReadTree(std::unique_ptr<Category> root, PageLines beforeFirstRecord);
     static std::unique_ptr<Category> DefaultTree();
     static Category* NewChild(Category& parent, std::string name);
     void SortLevel(std::vector<std::unique_ptr<Category>>& children);
@@ -171,7 +171,7 @@ class Notes {
     struct Loading {
         std::thread thread;
         std::unique_ptr<Category> root;
-        std::vector<std::string> beforeFirstRecord;
+        PageLines beforeFirstRecord;
         std::exception_ptr failure;
     };
     std::unique_ptr<Loading> loading_;

@@ -114,9 +114,10 @@ class NotesReader {
         return !ended_;
     }
 
-    std::unique_ptr<Category> Finish(std::vector<std::string>& beforeFirstRecord) {
+    std::unique_ptr<Category> Finish(PageLines& beforeFirstRecord) {
         if (!partial_.empty())
             Line(partial_);
+        EndPage();
         beforeFirstRecord = std::move(beforeFirstRecord_);
         return std::move(root_);
     }
@@ -124,10 +125,14 @@ class NotesReader {
   private:
     void Line(std::string_view line) {
         if (line.empty() || line[0] != kRecordMark || IsEscapedLine(line)) {
-            std::string text = IsEscapedLine(line) ? Unescape(line.substr(2)) : std::string(line);
-            (current_ ? current_->Page->Lines : beforeFirstRecord_).push_back(std::move(text));
+            PageLines& lines = current_ ? page_ : beforeFirstRecord_;
+            if (IsEscapedLine(line))
+                lines.push_back(Unescape(line.substr(2)));
+            else
+                lines.push_back(line);
             return;
         }
+        EndPage();
 
         // A level that is not a digit reads as 0 and places the record like a top-level
         // one. Levels compare with the file levels of the path, not with the depths the
@@ -167,10 +172,19 @@ class NotesReader {
         }
     }
 
+    // The page's lines are gathered in page_, which keeps its room from page to page,
+    // and the page gets an exact copy: no room left over from growing in every page.
+    void EndPage() {
+        if (current_ && !page_.empty())
+            current_->Page->Lines = page_;
+        page_.clear();
+    }
+
     std::unique_ptr<Category> root_;
+    PageLines page_;               // the lines of current_'s page so far
     std::vector<Category*> path_;  // path_[d - 1]: the last category placed at depth d
     std::vector<int> fileLevels_;  // the level its record gave in the file
-    std::vector<std::string> beforeFirstRecord_;
+    PageLines beforeFirstRecord_;
     Category* current_ = nullptr;
     std::string partial_;   // a line cut by the end of a piece
     bool afterCr_ = false;  // the last piece ended with a CR
@@ -191,7 +205,8 @@ void Notes::WriteCategory(std::string& out, Category& category, int level,
     // Names enter the model without line breaks; this only guards the file.
     for (char c : category.Name()) out += IsLineBreakOrEnd(c) ? ' ' : c;
     out += "\r\n";
-    for (const std::string& line : page.Lines) {
+    out.reserve(out.size() + page.Lines.Bytes().size() + 2 * page.Lines.size());
+    for (std::string_view line : page.Lines) {
         if (NeedsEscape(line))
             AppendEscaped(out, line);
         else
@@ -218,24 +233,21 @@ void Notes::ReadTree(const std::function<void(NotesReader&)>& feed) {
     root_.reset();
     NotesReader reader;
     feed(reader);
-    std::vector<std::string> beforeFirstRecord;
+    PageLines beforeFirstRecord;
     std::unique_ptr<Category> root = reader.Finish(beforeFirstRecord);
     PlaceReadTree(std::move(root), std::move(beforeFirstRecord));
     if (Observer)
         Observer->TreeReset();
 }
 
-void Notes::PlaceReadTree(std::unique_ptr<Category> root,
-                          std::vector<std::string> beforeFirstRecord) {
+void Notes::PlaceReadTree(std::unique_ptr<Category> root, PageLines beforeFirstRecord) {
     root_ = root ? std::move(root) : DefaultTree();
     if (!beforeFirstRecord.empty()) {
         // Lines before the first record, which the writer never makes, open the
         // root's page rather than being dropped.
         if (!root_->Page)
             root_->Page = NewPage();
-        auto& lines = root_->Page->Lines;
-        lines.insert(lines.begin(), std::make_move_iterator(beforeFirstRecord.begin()),
-                     std::make_move_iterator(beforeFirstRecord.end()));
+        root_->Page->Lines.insert(0, beforeFirstRecord);
     }
 }
 

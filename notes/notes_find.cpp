@@ -11,7 +11,8 @@ namespace {
 // A page's text as the caret counts it: every line followed by CR LF.
 void PageText(const TNotePage& page, std::string& out) {
     out.clear();
-    for (const std::string& line : page.Lines) {
+    out.reserve(page.Lines.Bytes().size() + 2 * page.Lines.size());
+    for (std::string_view line : page.Lines) {
         out += line;
         out += "\r\n";
     }

@@ -8,29 +8,29 @@
 
 namespace quimb {
 
-QString MemoTextFromLines(const std::vector<std::string>& lines) {
-    std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 1;
+QString MemoTextFromLines(const PageLines& lines) {
     std::string bytes;
-    bytes.reserve(size);
-    for (const std::string& line : lines) {
+    bytes.reserve(lines.Bytes().size() + lines.size());
+    for (std::string_view line : lines) {
         bytes += line;
         bytes += '\n';
     }
     return FromCp1250(bytes);
 }
 
-std::vector<std::string> LinesFromMemoText(const QString& text) {
+PageLines LinesFromMemoText(const QString& text) {
     const std::string bytes = ToCp1250(text);
-    std::vector<std::string> lines;
+    const std::string_view rest(bytes);
+    PageLines lines;
+    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1, bytes.size());
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            lines.emplace_back(bytes, start);
+    while (start < rest.size()) {
+        const std::size_t end = rest.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(rest.substr(start));
             break;
         }
-        lines.emplace_back(bytes, start, end - start);
+        lines.push_back(rest.substr(start, end - start));
         start = end + 1;
     }
     return lines;

@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "notes/page_lines.h"
+
 class QTextDocument;
 
 namespace quimb {
 
 // Every line followed by a line break, so that a page of one empty line and an
 // empty page stay apart: "a", "" shows as "a\n\n".
-QString MemoTextFromLines(const std::vector<std::string>& lines);
+QString MemoTextFromLines(const PageLines& lines);
 // The memo's text back as lines: split at the line breaks; the piece after the
 // last break is a line only when it is not empty.
-std::vector<std::string> LinesFromMemoText(const QString& text);
+PageLines LinesFromMemoText(const QString& text);
 
 // The memo's caret (0-based, a line break counted once) as the page counts it.
 long FileCaret(const QTextDocument& document, int memoPosition);

@@ -5,7 +5,7 @@
 
 using namespace quimb;
 
-using LineList = std::vector<std::string>;
+using LineList = PageLines;
 Q_DECLARE_METATYPE(LineList)
 
 class MemoTextTest : public QObject {

@@ -12,8 +12,10 @@ bool NotesPageContacts::ShowsTable() const {
 
 std::string NotesPageContacts::PageText() const {
     // As the file holds it: every line ends in CR LF, as the caret counts them.
+    const PageLines lines = page_.NotesMemo->Lines();
     std::string text;
-    for (const std::string& line : page_.NotesMemo->Lines()) {
+    text.reserve(lines.Bytes().size() + 2 * lines.size());
+    for (std::string_view line : lines) {
         text += line;
         text += "\r\n";
     }

@@ -18,11 +18,11 @@ TNotesMemo::TNotesMemo(TNotesPage* page, QWidget* parent) : QPlainTextEdit(paren
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-std::vector<std::string> TNotesMemo::Lines() const {
+PageLines TNotesMemo::Lines() const {
     return LinesFromMemoText(toPlainText());
 }
 
-void TNotesMemo::SetLines(const std::vector<std::string>& lines) {
+void TNotesMemo::SetLines(const PageLines& lines) {
     setPlainText(MemoTextFromLines(lines));
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "notes/page_lines.h"
+
 namespace quimb {
 
 class TNotesPage;
@@ -17,8 +19,8 @@ class TNotesMemo : public QPlainTextEdit {
   public:
     TNotesMemo(TNotesPage* page, QWidget* parent);
 
-    std::vector<std::string> Lines() const;
-    void SetLines(const std::vector<std::string>& lines);
+    PageLines Lines() const;
+    void SetLines(const PageLines& lines);
     // The caret as the page counts it: each line break CR LF.
     long Caret() const;
     void SetCaret(long fileCaret);

@@ -11,7 +11,7 @@
 
 using namespace quimb;
 using namespace quimb::testing;
-using LineList = std::vector<std::string>;
+using LineList = PageLines;
 
 namespace {
 

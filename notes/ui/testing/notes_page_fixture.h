@@ -34,9 +34,9 @@ inline std::string Record(int level, int view, const std::string& name,
     return line + name + "\r\n";
 }
 
-inline std::string Lines(const std::vector<std::string>& lines) {
+inline std::string Lines(const PageLines& lines) {
     std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
+    for (std::string_view l : lines) (out += l) += "\r\n";
     return out;
 }
 
