@@ -87,7 +87,7 @@ void Diary::CompactDay(int slot) {
     struct Content {
         std::uint8_t Locked, EventType;
         std::uint16_t Time;
-        std::string Text;
+        EntryText Text;
         std::uint32_t Key;
     };
     std::vector<TEvents*> nodes;

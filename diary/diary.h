@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "diary/entry_text.h"
 #include "text/date_time.h"
 #include "text/guarded_file.h"
 
@@ -33,7 +34,7 @@ struct TEvents {
     std::uint8_t Locked = 0;     // any value but 0 counts as set
     std::uint8_t EventType = 0;  // a TEventType; values above 3 (damaged file) are kept as they are
     std::uint16_t Time = 0;      // hours * 100 + minutes; 0 means no time
-    std::string Text;            // Windows-1250 bytes, one line
+    EntryText Text;              // Windows-1250 bytes, one line
 
     TEvents() = default;
     TEvents(const TEvents&) = delete;
@@ -41,6 +42,8 @@ struct TEvents {
     // Releases the rest of the chain in a loop, so a very long day cannot overflow the stack.
     ~TEvents();
 };
+// One heap chunk of 80 bytes an entry; a field added here costs every entry.
+static_assert(sizeof(TEvents) <= 72);
 
 constexpr int SlotCount = 384;               // 12 months x 32 days
 constexpr std::uint16_t NoSlot = SlotCount;  // DisplayedSlot when no day is shown

@@ -36,7 +36,8 @@ std::vector<Visit> Scan(Diary& d, TDateTime from) {
     d.ScanStart(from);
     while (d.ScanNext()) {
         EXPECT_EQ(d.ScanSlot, SlotIndex(d.ScanMonth, d.ScanDay));
-        out.push_back({d.ScanYear, d.ScanMonth, d.ScanDay, d.ScanRow, d.ScanEntry->Text});
+        out.push_back(
+            {d.ScanYear, d.ScanMonth, d.ScanDay, d.ScanRow, std::string(d.ScanEntry->Text)});
     }
     return out;
 }

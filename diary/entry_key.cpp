@@ -7,10 +7,9 @@ namespace quimb {
 namespace {
 
 // The text as compaction leaves it: trailing blanks dropped.
-std::string_view Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string_view()
-                                    : std::string_view(text).substr(0, end + 1);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 bool Matches(const TEvents& e, std::uint16_t time, std::string_view text) {

@@ -53,8 +53,8 @@ void ScheduleList::Fill(Diary& diary, const ScheduleFilter& filter, TDateTime no
         const bool past = diary.ScanDateTime <= now;
         int occurrence = 0;
         for (const auto& [time, seen] : dayEntries) occurrence += time == e.Time && seen == text;
-        elements_.push_back(
-            {e.EventType, past, diary.ScanDateTime, e.Text, diary.ScanRow, e.Time, occurrence});
+        elements_.push_back({e.EventType, past, diary.ScanDateTime, std::string(e.Text),
+                             diary.ScanRow, e.Time, occurrence});
         if (e.EventType == etAlarm && past)
             selected_ = Count();
     }

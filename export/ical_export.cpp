@@ -87,7 +87,7 @@ std::string DiaryToICalendar(Diary& diary, std::time_t stamp) {
             start.second = 0;
         }
         icalcomponent_add_property(e, icalproperty_new_dtstart(start));
-        const std::string summary = SummaryText(entry.Text);
+        const std::string summary = SummaryText(std::string(entry.Text));
         icalcomponent_add_property(e, icalproperty_new_summary(summary.c_str()));
         switch (entry.EventType) {
             case etAlarm: {

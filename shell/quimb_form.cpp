@@ -547,7 +547,7 @@ void TQuimbForm::SecondTimer() {
     const TEvents* today = diary_.DiarySlots[std::size_t(TodaySlot)].get();
     for (const TEvents* e = today; e; e = e->Next.get(), ++p)
         if (e->EventType == etAlarm && e->Time == minute)
-            due.push_back({e->Text, p, e->Time, KeyOfEntry(today, p)});
+            due.push_back({std::string(e->Text), p, e->Time, KeyOfEntry(today, p)});
     for (const Due& d : due) {
         ShowAlarm(d.text, d.row, d.entry);
         if (d.time > 0) {

@@ -18,7 +18,8 @@ struct E {
 
 inline std::vector<E> Chain(const TEvents* e) {
     std::vector<E> out;
-    for (; e; e = e->Next.get()) out.push_back({e->Locked, e->EventType, e->Time, e->Text});
+    for (; e; e = e->Next.get())
+        out.push_back({e->Locked, e->EventType, e->Time, std::string(e->Text)});
     return out;
 }
 

@@ -636,7 +636,7 @@ void TDayPage::mDClearAlikeClick() {
     if (row < 1 || !DayInWindow())
         return;
     const TEvents* e = diary_.GetEntry(row);
-    ClearAlike(diary_, Calendar->Date(), e->Time, e->Text);
+    ClearAlike(diary_, Calendar->Date(), e->Time, std::string(e->Text));
     CalendarGrid->Repaint();
     RepaintCalendar();
 }

@@ -22,7 +22,7 @@ namespace {
 QStringList SlotTexts(const Diary& d, int month, int day) {
     QStringList out;
     for (const TEvents* e = d.DiarySlots[SlotIndex(month, day)].get(); e; e = e->Next.get())
-        out << QString::fromStdString(e->Text);
+        out << QString::fromStdString(std::string(e->Text));
     return out;
 }
 

@@ -37,7 +37,7 @@ std::string FieldClipText(const TEvents& e, int column) {
         case dcTime:
             return FourDigitText(e.Time);
         default:
-            return e.Text;
+            return std::string(e.Text);
     }
 }
 

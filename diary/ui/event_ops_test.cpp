@@ -28,7 +28,8 @@ std::vector<DateParts> Dates(std::initializer_list<DateParts> l) {
 QStringList SlotEntries(const Diary& d, int month, int day) {
     QStringList out;
     for (const TEvents* e = d.DiarySlots[SlotIndex(month, day)].get(); e; e = e->Next.get())
-        out << QStringLiteral("%1 %2").arg(e->Time).arg(QString::fromStdString(e->Text));
+        out << QStringLiteral("%1 %2").arg(e->Time).arg(
+            QString::fromStdString(std::string(e->Text)));
     return out;
 }
 
@@ -145,7 +146,7 @@ class EventOpsTest : public QObject {
         QCOMPARE(int(e.Locked), locked);
         QCOMPARE(int(e.EventType), type);
         QCOMPARE(int(e.Time), time);
-        QCOMPARE(QByteArray::fromStdString(e.Text), text);
+        QCOMPARE(QByteArray::fromStdString(std::string(e.Text)), text);
     }
 
     // Whatever is pasted, the entry keeps its text through compaction.
@@ -250,7 +251,7 @@ class EventOpsTest : public QObject {
         // Show 10 March on the day page, as the page does.
         d.DisplayedSlot = std::uint16_t(SlotIndex(3, 10));
         d.LoadDay(3, 10);
-        std::string text = d.GetEntry(1)->Text;
+        std::string text(d.GetEntry(1)->Text);
         ClearAlike(d, EncodeDate(2025, 3, 10), 930, text);
         QCOMPARE(SlotEntries(d, 3, 3), QStringList({"930 Gym", "1200 Lunch"}));
         QCOMPARE(SlotEntries(d, 3, 10), QStringList({"1200 Lunch"}));
