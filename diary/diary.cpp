@@ -84,28 +84,36 @@ void Diary::CompactDay(int slot) {
     if (slot < 0 || slot >= SlotCount || !DiarySlots[slot])
         return;
 
-    struct Content {
-        std::uint8_t Locked, EventType;
-        std::uint16_t Time;
-        EntryText Text;
-        std::uint32_t Key;
-    };
     std::vector<TEvents*> nodes;
     for (TEvents* e = DiarySlots[slot].get(); e; e = e->Next.get()) nodes.push_back(e);
 
-    std::vector<Content> contents;
-    contents.reserve(nodes.size());
-    for (TEvents* e : nodes) {
+    // The order is worked out on small keys; each content then moves twice at most.
+    // The index breaks ties, which keeps equal keys in their order (a stable sort).
+    std::vector<std::uint64_t> order;
+    order.reserve(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        TEvents* e = nodes[i];
         const auto end = e->Text.find_last_not_of(' ');
         e->Text.erase(end == std::string::npos ? 0 : end + 1);
         // Blank entries go after every entry with text, whatever its time, so that
         // dropping the blanks can never take a real entry with them.
-        const std::uint32_t key = e->Text.empty() ? 0x10000u : e->Time;
-        contents.push_back({e->Locked, e->EventType, e->Time, std::move(e->Text), key});
+        const std::uint64_t key = e->Text.empty() ? 0x10000u : e->Time;
+        order.push_back(key << 32 | i);
     }
+    std::sort(order.begin(), order.end());
+
     // Contents move between the entries, the links stay (DayList keeps its head).
-    std::stable_sort(contents.begin(), contents.end(),
-                     [](const Content& a, const Content& b) { return a.Key < b.Key; });
+    struct Content {
+        std::uint8_t Locked, EventType;
+        std::uint16_t Time;
+        EntryText Text;
+    };
+    std::vector<Content> contents;
+    contents.reserve(nodes.size());
+    for (const std::uint64_t o : order) {
+        TEvents& e = *nodes[std::size_t(o & 0xFFFFFFFFu)];
+        contents.push_back({e.Locked, e.EventType, e.Time, std::move(e.Text)});
+    }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i]->Locked = contents[i].Locked;
         nodes[i]->EventType = contents[i].EventType;

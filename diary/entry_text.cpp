@@ -75,7 +75,13 @@ EntryText& EntryText::operator=(std::string_view text) {
 }
 
 void EntryText::erase(std::size_t length) {
-    if (length < size())
+    if (length >= size())
+        return;
+    if (!OnHeap())
+        tag_ = std::uint8_t(length);
+    else if (length > kInlineBytes)  // the block stays, a little larger than needed
+        std::memcpy(bytes_ + sizeof(char*), &length, sizeof length);
+    else
         Set(std::string_view(*this).substr(0, length));
 }
 
