@@ -17,6 +17,7 @@
 #include "diary/entry_text.h"
 #include "text/date_time.h"
 #include "text/guarded_file.h"
+#include "text/save_worker.h"
 
 namespace quimb {
 
@@ -124,6 +125,9 @@ class Diary {
     // failure the previous file stays whole and no temporary file is left; the outcome
     // says what became of the data (see GuardedFile).
     SaveOutcome SaveDiary();
+    // SaveDiary in two steps: the bytes are made now, the job writes them (on any thread,
+    // while nothing else touches FileGuard).
+    SaveJob SaveDiaryJob();
     // The rules that keep DIARY.DAT safe between loads and saves.
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.

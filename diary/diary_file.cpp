@@ -104,11 +104,16 @@ void Diary::LoadDiary() {
     TakeIo();
 }
 
+SaveJob Diary::SaveDiaryJob() {
+    const std::filesystem::path file = DiaryFilePath();
+    return {file, [this, file, bytes = WriteDiaryBytes()] {
+                return FileGuard.Save(file, [&bytes](SafeFileWriter& out) { out.Write(bytes); });
+            }};
+}
+
 SaveOutcome Diary::SaveDiary() {
     TakeIo();
-    const std::string bytes = WriteDiaryBytes();
-    const SaveOutcome outcome =
-        FileGuard.Save(DiaryFilePath(), [&bytes](SafeFileWriter& file) { file.Write(bytes); });
+    const SaveOutcome outcome = SaveDiaryJob().run();
     ioResult_ = outcome.error.code;
     TakeIo();
     return outcome;

@@ -193,6 +193,18 @@ TEST_F(DiaryFile, SaveAndLoadGiveTheSameRing) {
         EXPECT_EQ(Chain(again.DiarySlots[s].get()), Chain(d.DiarySlots[s].get())) << s;
 }
 
+// A save made on the window's thread and written later writes the diary as it was then.
+TEST_F(DiaryFile, ASaveJobWritesTheDiaryAsItWasWhenMade) {
+    d.DiarySlots[10] = Diary::NewEntry();
+    d.DiarySlots[10]->Text = "before";
+    const std::string expected = d.WriteDiaryBytes();
+    SaveJob job = d.SaveDiaryJob();
+    d.DiarySlots[10]->Text = "after";
+    EXPECT_EQ(job.file, d.DiaryFilePath());
+    ASSERT_TRUE(job.run());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), expected);
+}
+
 TEST_F(DiaryFile, LfOnlyFileReadsItsDaysAndIsWrittenBackWithCrLf) {
     std::string lf = Markers(1) + "110930Dentist\r\n" + Markers(383);
     std::erase(lf, '\r');

@@ -15,6 +15,7 @@
 
 #include "notes/note_page.h"
 #include "text/guarded_file.h"
+#include "text/save_worker.h"
 
 namespace quimb {
 
@@ -134,10 +135,16 @@ class Notes {
     // nothing was pending). Nothing may touch the notes or FileGuard in between.
     void StartLoadingNotes();
     bool LoadingNotes() const { return loading_ != nullptr; }
+    // Called on the reading thread once the reading is done (FinishLoadingNotes then
+    // waits no more); set it before StartLoadingNotes.
+    std::function<void()> NotesRead;
     bool FinishLoadingNotes();
     // Atomic: the old file stays whole on any failure; the outcome says what became of
     // the data (see GuardedFile).
     SaveOutcome SaveNotes();
+    // SaveNotes in two steps: the bytes are made now, the job writes them (on any thread,
+    // while nothing else touches FileGuard).
+    SaveJob SaveNotesJob();
     // The rules that keep NOTES.DAT safe between loads and saves.
     GuardedFile FileGuard;
     void FreeNotes();
@@ -170,6 +177,7 @@ class Notes {
     Category* selected_ = nullptr;
     struct Loading {
         std::thread thread;
+        std::unique_ptr<Category> old;  // the tree read before, released by the thread
         std::unique_ptr<Category> root;
         PageLines beforeFirstRecord;
         std::exception_ptr failure;

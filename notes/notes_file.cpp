@@ -276,12 +276,14 @@ void Notes::StartLoadingNotes() {
     if (Observer)
         Observer->TreeAboutToReset();
     selected_ = nullptr;
-    root_.reset();
+    loading_ = std::make_unique<Loading>();
+    // A large book takes a while to release: the reading thread does it first.
+    loading_->old = std::move(root_);
     if (Observer)
         Observer->TreeReset();
-    loading_ = std::make_unique<Loading>();
     loading_->thread = std::thread([this, job = loading_.get()] {
         try {
+            job->old.reset();
             NotesReader reader;
             FileGuard.Load(NotesFile(),
                            [&reader](std::string_view piece) { return reader.Feed(piece); });
@@ -289,6 +291,8 @@ void Notes::StartLoadingNotes() {
         } catch (...) {
             job->failure = std::current_exception();
         }
+        if (NotesRead)
+            NotesRead();
     });
 }
 
@@ -308,27 +312,40 @@ bool Notes::FinishLoadingNotes() {
     return !FileGuard.Unreadable();
 }
 
-SaveOutcome Notes::SaveNotes() {
+SaveJob Notes::SaveNotesJob() {
+    const std::filesystem::path file = NotesFile();
     // Nothing loaded: writing now would replace the user's notes with nothing.
     if (!root_) {
-        SaveOutcome nothing;
-        nothing.file = NotesFile();
-        nothing.error = {ENODATA, "nothing loaded"};
-        return nothing;
+        return {file, [file] {
+                    SaveOutcome nothing;
+                    nothing.file = file;
+                    nothing.error = {ENODATA, "nothing loaded"};
+                    return nothing;
+                }};
     }
-    return FileGuard.Save(NotesFile(), [this](SafeFileWriter& file) {
-        std::string out;
-        out.reserve(128 * 1024);
-        auto put = [&file](std::string& piece) {
-            file.Write(piece);
-            piece.clear();
-        };
-        WriteCategory(out, *root_, 1, [&](std::string& piece) {
-            if (piece.size() >= 64 * 1024)
-                put(piece);
-        });
-        put(out);
+    // Pieces of a megabyte: one buffer of the whole book would be copied again at every
+    // growth.
+    constexpr std::size_t kPiece = 1 << 20;
+    std::vector<std::string> pieces;
+    std::string out;
+    out.reserve(kPiece + 64 * 1024);
+    WriteCategory(out, *root_, 1, [&](std::string& piece) {
+        if (piece.size() >= kPiece) {
+            pieces.push_back(std::move(piece));
+            piece = std::string();
+            piece.reserve(kPiece + 64 * 1024);
+        }
     });
+    pieces.push_back(std::move(out));
+    return {file, [this, file, pieces = std::move(pieces)] {
+                return FileGuard.Save(file, [&pieces](SafeFileWriter& writer) {
+                    for (const std::string& piece : pieces) writer.Write(piece);
+                });
+            }};
+}
+
+SaveOutcome Notes::SaveNotes() {
+    return SaveNotesJob().run();
 }
 
 }  // namespace quimb

@@ -515,5 +515,23 @@ TEST_F(NotesFileTest, LoadingOnItsOwnThreadGivesTheSameTreeAndResult) {
     EXPECT_EQ(ReadFile(), file);
 }
 
+// A save made on the window's thread and written later writes the book as it was when
+// made, also when the book spans several of the pieces it is made in.
+TEST_F(NotesFileTest, ASaveJobWritesTheBookAsItWasWhenMade) {
+    notes.BuildDefaultTree();
+    Category* c = notes.AddCategory(notes.RootCategory(), "Big");
+    c->Page = NewPage();
+    for (int i = 0; i < 40000; ++i)
+        c->Page->Lines.push_back("line " + std::to_string(i) + std::string(60, 'x'));
+    const std::string expected = notes.NotesBytes();
+    ASSERT_GT(expected.size(), 2u << 20);
+    SaveJob job = notes.SaveNotesJob();
+    notes.Rename(*c, "Changed after");
+    c->Page->Lines.push_back("typed after");
+    EXPECT_EQ(job.file, FilePath());
+    ASSERT_TRUE(job.run());
+    EXPECT_EQ(ReadFile(), expected);
+}
+
 }  // namespace
 }  // namespace quimb

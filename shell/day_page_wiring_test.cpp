@@ -68,6 +68,7 @@ class DayPageWiringTest : public FormTest {
         QTest::keyClicks(grid->indexWidget(grid->currentIndex()), "ym");
         form->HideToTray();  // with -NOTRAY: saves, the window stays
         QVERIFY(!grid->EditorOpen());
+        form->WaitForSaves();
         const std::string file = FileText("DIARY.DAT");
         QVERIFY(
             file.find(

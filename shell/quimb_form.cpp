@@ -83,6 +83,13 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     Second.setInterval(1000);
     Second.setTimerType(Qt::PreciseTimer);
     connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimeout);
+    // Both come from other threads: the window's thread takes them in its own turn.
+    saver_.Finished = [this] {
+        QMetaObject::invokeMethod(this, &TQuimbForm::TakeSaveOutcomes, Qt::QueuedConnection);
+    };
+    notes_.NotesRead = [this] {
+        QMetaObject::invokeMethod(this, &TQuimbForm::JoinNotes, Qt::QueuedConnection);
+    };
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
@@ -100,6 +107,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 }
 
 TQuimbForm::~TQuimbForm() {
+    saver_.Wait();
     delete ScheduleForm;
     delete FindForm;
     delete AboutAddForm;
@@ -286,12 +294,13 @@ void TQuimbForm::CreateTray() {
 // ---- Data -----------------------------------------------------------------------
 
 void TQuimbForm::LoadAllData() {
+    WaitForSaves();  // nothing reads a file while it is being written
     diary_.ReloadDiary(DateOf(clock_->Now()));
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
-    // The notes are read beside the rest and put in place after the next paint, or
-    // sooner where they are needed (JoinNotes).
+    // The notes are read beside the rest and put in place once read, or sooner where
+    // they are needed (JoinNotes).
     JoinNotes();
     notes_.StartLoadingNotes();
     calc_.CalcClear();
@@ -316,6 +325,12 @@ void TQuimbForm::ReloadShownDay() {
 }
 
 bool TQuimbForm::SaveAllData() {
+    StartSaving();
+    WaitForSaves();
+    return !dataOnlyInMemory_;
+}
+
+void TQuimbForm::StartSaving() {
     JoinNotes();
     if (diary_.DisplayedSlot < NoSlot) {
         diary_.StoreDay(diary_.DisplayedSlot);
@@ -325,19 +340,38 @@ bool TQuimbForm::SaveAllData() {
     // The repaint may have made blank rows again; none of them is written.
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
-    const SaveOutcome diary = diary_.SaveDiary();
+    std::vector<SaveJob> batch;
+    batch.push_back(diary_.SaveDiaryJob());
     NotesPage->StoreShownPage();
-    const SaveOutcome notes = notes_.SaveNotes();
+    batch.push_back(notes_.SaveNotesJob());
     unsavedRollover_ = false;
-    dataUnsaved_ = !diary.Saved() || !notes.Saved();
-    dataOnlyInMemory_ = diary.OnlyInMemory() || notes.OnlyInMemory();
-    trayTipDirty_ = true;
-    ReportSave(diary);
-    ReportSave(notes);
-    return !dataOnlyInMemory_;
+    saver_.Post(std::move(batch));
+}
+
+void TQuimbForm::WaitForSaves() {
+    saver_.Wait();
+    TakeSaveOutcomes();
+}
+
+void TQuimbForm::TakeSaveOutcomes() {
+    for (const std::vector<SaveOutcome>& batch : saver_.TakeFinished()) {
+        dataUnsaved_ = dataOnlyInMemory_ = false;
+        for (const SaveOutcome& outcome : batch) {
+            dataUnsaved_ = dataUnsaved_ || !outcome.Saved();
+            dataOnlyInMemory_ = dataOnlyInMemory_ || outcome.OnlyInMemory();
+        }
+        trayTipDirty_ = true;
+        for (const SaveOutcome& outcome : batch) {
+            // What we left: anything else found at a restore came from another program.
+            if (outcome.file == diary_.DiaryFilePath())
+                DiaryFileAge = outcome.after;
+            ReportSave(outcome);
+        }
+    }
 }
 
 void TQuimbForm::FreeAllData() {
+    WaitForSaves();
     JoinNotes();
     diary_.FreeDiary();
     notes_.FreeNotes();
@@ -347,8 +381,8 @@ void TQuimbForm::FreeAllData() {
 
 void TQuimbForm::HideToTray() {
     emit EndEditing();
-    SaveAllData();
-    DiaryFileAge = StampOf(diary_.DiaryFilePath());
+    // The window goes at once; a large book is written and synced behind it.
+    StartSaving();
     ScheduleForm->close();
     FindForm->hide();
     if (PropertiesForm)
@@ -369,6 +403,7 @@ void TQuimbForm::HideToTray() {
 void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_)
         return;
+    WaitForSaves();  // what we wrote last is known before the file is compared
     if (HiddenInTray && !dataOnlyInMemory_ && StampOf(diary_.DiaryFilePath()) != DiaryFileAge) {
         // Another program replaced the diary while we were hidden: take its version (data
         // that could not be saved stay, and its version is kept beside at the next save).
@@ -417,10 +452,12 @@ void TQuimbForm::ExitClick() {
     Second.stop();
     if (tray_)
         tray_->hide();
+    WaitForSaves();
     if (!HiddenInTray)
         HideToTray();
     else if (unsavedRollover_ || dataUnsaved_)
-        SaveAllData();  // a change of month, or a failed save, while hidden is not lost
+        StartSaving();  // a change of month, or a failed save, while hidden is not lost
+    WaitForSaves();     // the program ends only once everything is written
     if (dataOnlyInMemory_ && !Unattended()) {
         // Nothing could be written anywhere (the box said so): ending now would lose it.
         exited_ = false;
@@ -715,8 +752,6 @@ void TQuimbForm::RememberFocus(QWidget* now) {
 }
 
 bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == this && notes_.LoadingNotes())
-        QMetaObject::invokeMethod(this, &TQuimbForm::JoinNotes, Qt::QueuedConnection);
     if (event->type() != QEvent::KeyPress)
         return false;
     // A key travels up from the focused widget; it is previewed once, at its first stop.

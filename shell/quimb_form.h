@@ -19,6 +19,7 @@
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "notes/notes.h"
+#include "text/save_worker.h"
 #include "notes/ui/find_form.h"
 #include "shell/clock.h"
 #include "text/safe_file.h"
@@ -108,8 +109,14 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
 
     // ---- Lifecycle ----------------------------------------------------------
     void LoadAllData();
-    // False when some data could be written neither to their file nor to a side file.
+    // Saves and waits for the writing. False when some data could be written neither to
+    // their file nor to a side file.
     bool SaveAllData();
+    // The bytes of every file are made now and written beside the window; what became of
+    // them is told when they are written (or at WaitForSaves).
+    void StartSaving();
+    // Waits for the saves being written and takes what became of them.
+    void WaitForSaves();
     void FreeAllData();
     // Waits for the notes read beside the start, if they are still being read.
     void JoinNotes();
@@ -204,9 +211,13 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void WritePlacement();
     void ReloadShownDay();
     void RememberFocus(QWidget* now);
+    // The outcomes of the saves written since the last call: flags, the tray's tip, boxes.
+    void TakeSaveOutcomes();
 
     Diary diary_;
     Notes notes_;
+    // After the data it writes: it goes first, writing whatever is still queued.
+    SaveWorker saver_;
     Calculator calc_;
     std::unique_ptr<Clock> clock_;
     QSystemTrayIcon* tray_ = nullptr;

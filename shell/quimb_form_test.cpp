@@ -290,6 +290,7 @@ class QuimbFormTest : public FormTest {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->show();
         form->HideToTray();
+        form->WaitForSaves();
         QCOMPARE(FileText("NOTES.DAT"), book);
         // Shown after the first paint without being asked for.
         auto second = Make(At(2025, 3, 7, 10, 0, 0), {});
@@ -323,7 +324,8 @@ class QuimbFormTest : public FormTest {
         form->HideToTray();
         QVERIFY(form->HiddenInTray);
         QVERIFY(!form->isVisible());
-        QCOMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+        // Written behind the hidden window, without being waited for.
+        QTRY_COMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
 
         // Not changed on disk: what is in memory stays.
         form->diary().DiarySlots[0] = Diary::NewEntry();
@@ -335,6 +337,7 @@ class QuimbFormTest : public FormTest {
 
         // Replaced while hidden: the new file's entries are shown.
         form->HideToTray();
+        form->WaitForSaves();  // the other program writes after our save, not during it
         WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
         form->RestoreFromTray();
         const TEvents* e = form->diary().DiarySlots[SlotIndex(3, 6)].get();
@@ -355,7 +358,7 @@ class QuimbFormTest : public FormTest {
         QVERIFY(form->isMinimized());
         QVERIFY(form->HiddenInTray);
         QVERIFY(!form->Exited());
-        QCOMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+        QTRY_COMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
         WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
         form->showNormal();
         QTRY_VERIFY(!form->HiddenInTray);
@@ -368,7 +371,7 @@ class QuimbFormTest : public FormTest {
         QVERIFY(!form->close());
         QVERIFY(form->HiddenInTray);
         QVERIFY(!form->Exited());
-        QVERIFY(QFile::exists("DIARY.DAT"));
+        QTRY_VERIFY(QFile::exists("DIARY.DAT"));
 
         auto plain = Make(At(2025, 3, 7, 10, 0, 0));
         plain->show();
@@ -384,6 +387,7 @@ class QuimbFormTest : public FormTest {
         form->NotesPage->SetTreeWidth(150);
         form->show();
         form->HideToTray();
+        form->WaitForSaves();
         QFile::remove("DIARY.DAT");
         form->ExitClick();
         QVERIFY(!QFile::exists("DIARY.DAT"));

@@ -82,6 +82,8 @@ class SaveReportTest : public FormTest {
         {
             FileSizeLimit full(0);
             form->HideToTray();
+            // Told once the writing failed, without being asked.
+            QTRY_VERIFY(form->DataUnsaved());
             Tick(*form, At(2025, 3, 7, 10, 0, 1));
             QCOMPARE(form->TrayIcon()->toolTip(),
                      QString("Quimb95: 0 Overdue Events - data unsaved"));
@@ -121,7 +123,7 @@ class SaveReportTest : public FormTest {
                                          "overwritten; your changes will be saved in\\n\\b"),
                  qPrintable(closer.seen[0]));
         form->HideToTray();
-        QCOMPARE(closer.seen.size(), 2);
+        QTRY_COMPARE(closer.seen.size(), 2);
         QVERIFY2(closer.seen[1].contains("DIARY.DAT\\b could not be read (Is a directory) and is "
                                          "not overwritten.\\nYour changes were saved in\\n\\b"),
                  qPrintable(closer.seen[1]));

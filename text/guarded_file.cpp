@@ -122,6 +122,7 @@ SaveOutcome GuardedFile::Save(const fs::path& file, const Producer& produce) {
         outcome.unreadable = true;
         outcome.error = loadError_;
         WriteSide(file, produce, outcome);
+        outcome.after = StampOf(file);
         return outcome;
     }
     if (known_) {
@@ -131,6 +132,7 @@ SaveOutcome GuardedFile::Save(const fs::path& file, const Producer& produce) {
                 // Replacing it now would lose their version.
                 outcome.error = error;
                 WriteSide(file, produce, outcome);
+                outcome.after = StampOf(file);
                 return outcome;
             }
             stamp_ = now;
@@ -144,6 +146,8 @@ SaveOutcome GuardedFile::Save(const fs::path& file, const Producer& produce) {
         known_ = true;
         stamp_ = written;
     }
+    // Taken at the rename itself: another program writing right after us is still seen.
+    outcome.after = writer.Replaced() ? written : StampOf(file);
     if (outcome.error) {
         WriteSide(file, produce, outcome);
     } else if (!failureSide_.empty()) {

@@ -30,6 +30,9 @@ struct SaveOutcome {
     std::filesystem::path sideFile;
     // Why the side file could not be written either.
     FileError sideError;
+    // The file as the save left it: a file found otherwise later was changed by another
+    // program.
+    FileStamp after;
 
     bool Saved() const { return !unreadable && !error; }
     explicit operator bool() const { return Saved(); }

@@ -36,9 +36,10 @@ chmod 755 "$WORK"
 main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
+# Written behind the hidden window: the entry arrives and the side file goes with it.
+e2e_wait_until 5 grep -qa "First entry" DIARY.DAT || e2e_fail "the retry did not save the entry"
+e2e_wait_until 5 test ! -e "$side" || e2e_fail "the side file stayed after the save"
 window_shown PORUKA && e2e_fail "a box although the save went through"
-grep -qa "First entry" DIARY.DAT || e2e_fail "the retry did not save the entry"
-[ ! -e "$side" ] || e2e_fail "the side file stayed after the save"
 
 # SIGTERM while the save fails: no box, status 0, the data in the side file, and a line
 # on standard error naming it.

@@ -9,7 +9,8 @@ E2E_FAKETIME="2025-03-05 09:29:58" quimb_start
 main=$(wait_window Quimb95)
 close_window "$main"
 wait_window_gone Quimb95
-e2e_wait_until 5 test -f DIARY.DAT || e2e_fail "hiding did not write DIARY.DAT"
+# NOTES.DAT is written after DIARY.DAT.
+e2e_wait_until 5 test -f NOTES.DAT || e2e_fail "hiding did not write the data files"
 # The first tick does the change of month and records it: wait for it, so that only the
 # second start could change anything from here on.
 e2e_wait_until 10 test -f "$SETTINGS" || e2e_fail "the first tick did not record the month"
