@@ -106,6 +106,22 @@ void BM_SaveNotes(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNotes)->Unit(benchmark::kMillisecond);
 
+// What a save holds the window's thread for: making the bytes; the writing runs beside.
+void BM_MakeSaveJob(benchmark::State& state) {
+    Book& book = TheBook();
+    book.notes.LoadNotes();
+    for (auto _ : state) {
+        quimb::SaveJob job = book.notes.SaveNotesJob();
+        benchmark::DoNotOptimize(job);
+        state.PauseTiming();
+        job = {};  // released outside the timing, as the worker does
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) *
+                            int64_t(std::filesystem::file_size(book.notes.NotesFile())));
+}
+BENCHMARK(BM_MakeSaveJob)->Unit(benchmark::kMillisecond);
+
 // Find's search through every page, joined with CR LF as Find sees them.
 void BM_PosNoCaseMissingWord(benchmark::State& state) {
     Book& book = TheBook();

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <exception>
 
+#include <cstring>
+
 #include "notes/notes.h"
 #include "text/line_scanner.h"
+#include "text/save_buffer.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -205,13 +208,23 @@ void Notes::WriteCategory(std::string& out, Category& category, int level,
     // Names enter the model without line breaks; this only guards the file.
     for (char c : category.Name()) out += IsLineBreakOrEnd(c) ? ' ' : c;
     out += "\r\n";
-    out.reserve(out.size() + page.Lines.Bytes().size() + 2 * page.Lines.size());
+    // Room grows by doubling: an exact reserve at every page would copy all that came
+    // before it once per page.
+    const std::size_t need = out.size() + page.Lines.Bytes().size() + 2 * page.Lines.size();
+    if (need > out.capacity())
+        out.reserve(std::max(need, 2 * out.capacity()));
+    // Line breaks and the end byte are rare in a page: one look at its whole text spares
+    // looking at every line.
+    const std::string_view text = page.Lines.Bytes();
+    const bool anyBreak = std::memchr(text.data(), '\r', text.size()) ||
+                          std::memchr(text.data(), '\n', text.size()) ||
+                          std::memchr(text.data(), kEndOfFile, text.size());
     for (std::string_view line : page.Lines) {
-        if (NeedsEscape(line))
+        if (anyBreak ? NeedsEscape(line) : !line.empty() && line[0] == kRecordMark)
             AppendEscaped(out, line);
         else
-            out += line;
-        out += "\r\n";
+            out.append(line);
+        out.append("\r\n", 2);
     }
     if (spill)
         spill(out);
@@ -323,23 +336,20 @@ SaveJob Notes::SaveNotesJob() {
                     return nothing;
                 }};
     }
-    // Pieces of a megabyte: one buffer of the whole book would be copied again at every
-    // growth.
-    constexpr std::size_t kPiece = 1 << 20;
-    std::vector<std::string> pieces;
+    // Gathered page by page in one reused string; the book's bytes go into a buffer of
+    // large blocks (see SaveBuffer).
+    auto bytes = std::make_shared<SaveBuffer>();
     std::string out;
-    out.reserve(kPiece + 64 * 1024);
-    WriteCategory(out, *root_, 1, [&](std::string& piece) {
-        if (piece.size() >= kPiece) {
-            pieces.push_back(std::move(piece));
-            piece = std::string();
-            piece.reserve(kPiece + 64 * 1024);
+    WriteCategory(out, *root_, 1, [&bytes](std::string& piece) {
+        if (piece.size() >= 64 * 1024) {
+            bytes->Append(piece);
+            piece.clear();
         }
     });
-    pieces.push_back(std::move(out));
-    return {file, [this, file, pieces = std::move(pieces)] {
-                return FileGuard.Save(file, [&pieces](SafeFileWriter& writer) {
-                    for (const std::string& piece : pieces) writer.Write(piece);
+    bytes->Append(out);
+    return {file, [this, file, bytes] {
+                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
+                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
                 });
             }};
 }
