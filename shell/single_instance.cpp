@@ -1,38 +1,83 @@
 #include "shell/single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace quimb {
 
 namespace {
 
-// Sends the restore request; true once the instance has read it.
-bool AskToRestore(const QString& name, int timeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs))
+// The socket's address; false when the path is too long for one.
+bool AddressOf(const QString& name, sockaddr_un& address) {
+    const QByteArray path = QFile::encodeName(name);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
         return false;
-    socket.write(kRestoreRequest);
-    QElapsedTimer waited;
-    waited.start();
-    socket.waitForBytesWritten(timeoutMs);
-    // The answer says the request was read; a busy instance reads it later all the same.
-    while (!socket.canReadLine() && waited.elapsed() < timeoutMs)
-        if (!socket.waitForReadyRead(int(timeoutMs - waited.elapsed())))
-            break;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     return true;
 }
 
+// Waits for `events` on fd; false at the timeout or on an error.
+bool WaitFor(int fd, short events, int timeoutMs) {
+    pollfd p{fd, events, 0};
+    for (;;) {
+        const int n = ::poll(&p, 1, std::max(timeoutMs, 0));
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n > 0 && (p.revents & events);
+    }
+}
+
+// Sends the restore request; true once the instance has taken it.
+bool AskToRestore(const QString& name, int timeoutMs) {
+    sockaddr_un address;
+    if (!AddressOf(name, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    bool sent = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
+        ((errno == EINPROGRESS || errno == EAGAIN) && WaitFor(fd, POLLOUT, timeoutMs))) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+        const std::size_t size = std::strlen(kRestoreRequest);
+        sent = error == 0 && ::send(fd, kRestoreRequest, size, MSG_NOSIGNAL) == ssize_t(size);
+    }
+    if (sent) {
+        // The answer says the request was read; a busy instance reads it later all the same.
+        char answer[8];
+        if (WaitFor(fd, POLLIN, int(timeoutMs - waited.elapsed())))
+            (void)::recv(fd, answer, sizeof answer, 0);
+    }
+    ::close(fd);
+    return sent;
+}
+
 }  // namespace
+
+struct SingleInstance::Peer {
+    std::unique_ptr<QSocketNotifier> notifier;
+    QByteArray received;
+};
 
 QString InstanceServerName() {
     // The runtime directory belongs to the user alone, so nobody else can take the name.
@@ -45,6 +90,15 @@ QString InstanceServerName() {
 SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
+    for (auto& [fd, peer] : peers_) {
+        peer->notifier.reset();
+        ::close(fd);
+    }
+    if (listenFd_ >= 0) {
+        delete listening_;
+        ::close(listenFd_);
+        ::unlink(QFile::encodeName(name_).constData());
+    }
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -83,35 +137,76 @@ SingleInstance::Start SingleInstance::HandOver(int waitMs) {
 }
 
 bool SingleInstance::Listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
-    bool ok = server_->listen(name_);
-    if (!ok && server_->serverError() == QAbstractSocket::AddressInUseError) {
+    sockaddr_un address;
+    if (!AddressOf(name_, address))
+        return false;
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listenFd_ < 0)
+        return false;
+    auto bind = [&] {
+        // Only this user may connect (the file is made with these rights).
+        const mode_t before = ::umask(0177);
+        const int result = ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::umask(before);
+        return result == 0;
+    };
+    bool ok = bind();
+    if (!ok && errno == EADDRINUSE) {
         // We hold the lock (or, where none can be had, nobody answered on the socket):
         // whoever made it is gone.
-        QLocalServer::removeServer(name_);
-        ok = server_->listen(name_);
+        ::unlink(address.sun_path);
+        ok = bind();
     }
-    return ok;
+    if (!ok || ::listen(listenFd_, 8) != 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
+    listening_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::Accept);
+    return true;
 }
 
 void SingleInstance::Accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine();
-                if (line == kRestoreRequest) {
-                    socket->write(kRestoreAnswer);
-                    socket->flush();
-                    emit RestoreRequested();
-                }
-            }
-            // A peer that sends rubbish or too much is dropped.
-            if (socket->bytesAvailable() > 256)
-                socket->abort();
-        });
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        auto peer = std::make_unique<Peer>();
+        peer->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(peer->notifier.get(), &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
+        peers_[fd] = std::move(peer);
+    }
+}
+
+void SingleInstance::Read(int fd) {
+    Peer& peer = *peers_.at(fd);
+    char bytes[512];
+    ssize_t n;
+    bool ended = false;
+    while ((n = ::recv(fd, bytes, sizeof bytes, 0)) != 0) {
+        if (n < 0) {
+            ended = errno != EAGAIN && errno != EINTR;
+            break;
+        }
+        peer.received.append(bytes, n);
+    }
+    if (n == 0)
+        ended = true;
+    qsizetype end;
+    while ((end = peer.received.indexOf('\n')) >= 0) {
+        const QByteArray line = peer.received.left(end + 1);
+        peer.received.remove(0, end + 1);
+        if (line == kRestoreRequest) {
+            (void)::send(fd, kRestoreAnswer, std::strlen(kRestoreAnswer), MSG_NOSIGNAL);
+            emit RestoreRequested();
+        }
+    }
+    // A peer that sends rubbish or too much is dropped, as is one that is done.
+    if (ended || peer.received.size() > 256) {
+        peer.notifier.reset();
+        ::close(fd);
+        peers_.erase(fd);
     }
 }
 

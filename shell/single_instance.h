@@ -11,7 +11,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace quimb {
 
@@ -45,12 +48,17 @@ class SingleInstance : public QObject {
     void RestoreRequested();
 
   private:
+    struct Peer;
     bool TakeLock();
     void Accept();
+    void Read(int fd);
 
     QString name_;
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    // A plain Unix socket: Qt's network module would cost every start its libraries.
+    int listenFd_ = -1;
+    QSocketNotifier* listening_ = nullptr;
+    std::map<int, std::unique_ptr<Peer>> peers_;
 };
 
 }  // namespace quimb

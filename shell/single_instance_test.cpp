@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,7 +22,7 @@ class SingleInstanceTest : public QObject {
 
     // A socket file whose process went away: bound, nobody listening.
     void BindDeadSocket() {
-        QLocalServer::removeServer(Name());
+        QFile::remove(Name());
         const QByteArray path = QFile::encodeName(Name());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};

@@ -109,11 +109,18 @@ wait_window_gone() {
 close_window() { "$E2E_X_CLOSE" "$1"; }
 
 # A tray host for the test; QSystemTrayIcon finds it when the program starts afterwards.
+# A tray host that dies at its start (seen now and then on a busy machine) gets two more
+# tries; its errors go to the test's log.
 tray_start() {
-    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-        --transparent false >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
-    e2e_wait_until 15 xdotool search --class trayer || e2e_fail "trayer did not start"
+    local try
+    for try in 1 2 3; do
+        trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+            --transparent false >>"$E2E_DIR/trayer.log" 2>&1 &
+        E2E_PIDS+=("$!")
+        e2e_wait_until 5 xdotool search --class trayer && return 0
+        kill "$!" 2>/dev/null || true
+    done
+    e2e_fail "trayer did not start: $(tail -n 5 "$E2E_DIR/trayer.log" 2>/dev/null)"
 }
 
 # The program's icon window inside the tray.
