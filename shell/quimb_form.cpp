@@ -102,8 +102,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     // The modem port is read from the dialog at each dial.
     NotesPage->EnableContacts(
         [this]() -> const UserSettings& { return PropertiesForm->Settings(); });
-    AboutAddForm = new TAboutAddForm();
-    AboutAddForm->OnHelp = [this] { ShowHelp(8); };
+    // The About box is made when first asked for: few starts ever show it.
 }
 
 TQuimbForm::~TQuimbForm() {
@@ -674,6 +673,10 @@ void TQuimbForm::ScheduleButtonClick() {
 }
 
 void TQuimbForm::AboutClick() {
+    if (!AboutAddForm) {
+        AboutAddForm = new TAboutAddForm();
+        AboutAddForm->OnHelp = [this] { ShowHelp(8); };
+    }
     AboutAddForm->show();
     AboutAddForm->raise();
     AboutAddForm->activateWindow();
