@@ -2,9 +2,8 @@
 // (0xFF, level digit, view digit, ten four-digit widths, name) followed by its
 // page lines, every line ended by CR LF.
 #include <algorithm>
-#include <exception>
-
 #include <cstring>
+#include <exception>
 
 #include "notes/notes.h"
 #include "text/line_scanner.h"

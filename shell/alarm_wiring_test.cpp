@@ -13,7 +13,6 @@
 #include "controls/simple_calendar.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
 
@@ -139,14 +138,7 @@ class AlarmWiringTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    QApplication::setApplicationName("Quimb95");
-    AlarmWiringTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<AlarmWiringTest>(argc, argv);
 }
 
 #include "alarm_wiring_test.moc"

@@ -11,7 +11,6 @@
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
 #include "shell/help_window.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
 
@@ -170,14 +169,7 @@ class CalculatorWiringTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    QApplication::setApplicationName("Quimb95");
-    CalculatorWiringTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<CalculatorWiringTest>(argc, argv);
 }
 
 #include "calculator_wiring_test.moc"

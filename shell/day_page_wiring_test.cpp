@@ -16,7 +16,6 @@
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
 #include "diary/ui/event_ops.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
 
@@ -159,13 +158,7 @@ class DayPageWiringTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    DayPageWiringTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<DayPageWiringTest>(argc, argv);
 }
 
 #include "day_page_wiring_test.moc"

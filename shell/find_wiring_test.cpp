@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -18,7 +18,6 @@
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
 
@@ -150,12 +149,6 @@ class FindWiringTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    FindWiringTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<FindWiringTest>(argc, argv);
 }
 #include "find_wiring_test.moc"

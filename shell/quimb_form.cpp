@@ -323,12 +323,6 @@ void TQuimbForm::ReloadShownDay() {
     emit DayListReloaded();
 }
 
-bool TQuimbForm::SaveAllData() {
-    StartSaving();
-    WaitForSaves();
-    return !dataOnlyInMemory_;
-}
-
 void TQuimbForm::StartSaving() {
     JoinNotes();
     if (diary_.DisplayedSlot < NoSlot) {

@@ -19,10 +19,10 @@
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "notes/notes.h"
-#include "text/save_worker.h"
 #include "notes/ui/find_form.h"
 #include "shell/clock.h"
 #include "text/safe_file.h"
+#include "text/save_worker.h"
 
 class QAction;
 class QLabel;
@@ -109,9 +109,6 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
 
     // ---- Lifecycle ----------------------------------------------------------
     void LoadAllData();
-    // Saves and waits for the writing. False when some data could be written neither to
-    // their file nor to a side file.
-    bool SaveAllData();
     // The bytes of every file are made now and written beside the window; what became of
     // them is told when they are written (or at WaitForSaves).
     void StartSaving();

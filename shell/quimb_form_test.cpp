@@ -25,7 +25,6 @@
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
 #include "shell/help_window.h"
-#include "shell/quimb_application.h"
 #include "text/date_locale.h"
 
 #include "controls/message_box.h"
@@ -521,14 +520,7 @@ class QuimbFormTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    QApplication::setApplicationName("Quimb95");
-    QuimbFormTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<QuimbFormTest>(argc, argv);
 }
 
 #include "quimb_form_test.moc"

@@ -10,7 +10,6 @@
 
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/save_report.h"
 #include "shell/testing/shell_fixtures.h"
@@ -155,14 +154,7 @@ class SaveReportTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    QApplication::setApplicationName("Quimb95");
-    SaveReportTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<SaveReportTest>(argc, argv);
 }
 
 #include "save_report_test.moc"

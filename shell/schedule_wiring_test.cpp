@@ -15,7 +15,6 @@
 #include "diary/ui/schedule_form.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
-#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "shell/testing/shell_fixtures.h"
 
@@ -140,13 +139,7 @@ class ScheduleWiringTest : public FormTest {
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuimbApplication app(argc, argv);
-    ScheduleWiringTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimb::testing::RunFormTest<ScheduleWiringTest>(argc, argv);
 }
 
 #include "schedule_wiring_test.moc"

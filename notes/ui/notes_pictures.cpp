@@ -290,6 +290,15 @@ QPixmap Render(int size, qreal devicePixelRatio, Draw draw) {
     return pixmap;
 }
 
+// Crisp on ordinary and on doubled screens alike.
+template <typename Pixmap>
+QIcon OneAndTwoTimes(Pixmap pixmap) {
+    QIcon icon;
+    icon.addPixmap(pixmap(1.0));
+    icon.addPixmap(pixmap(2.0));
+    return icon;
+}
+
 }  // namespace
 
 QPixmap NotesPicturePixmap(int picture, qreal devicePixelRatio) {
@@ -298,10 +307,7 @@ QPixmap NotesPicturePixmap(int picture, qreal devicePixelRatio) {
 }
 
 QIcon NotesPictureIcon(int picture) {
-    QIcon icon;
-    icon.addPixmap(NotesPicturePixmap(picture, 1.0));
-    icon.addPixmap(NotesPicturePixmap(picture, 2.0));
-    return icon;
+    return OneAndTwoTimes([picture](qreal ratio) { return NotesPicturePixmap(picture, ratio); });
 }
 
 QPixmap TreePicturePixmap(int picture, qreal devicePixelRatio) {
@@ -310,10 +316,7 @@ QPixmap TreePicturePixmap(int picture, qreal devicePixelRatio) {
 }
 
 QIcon TreePictureIcon(int picture) {
-    QIcon icon;
-    icon.addPixmap(TreePicturePixmap(picture, 1.0));
-    icon.addPixmap(TreePicturePixmap(picture, 2.0));
-    return icon;
+    return OneAndTwoTimes([picture](qreal ratio) { return TreePicturePixmap(picture, ratio); });
 }
 
 }  // namespace quimb

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "diary/diary.h"
 #include "shell/clock.h"
+#include "shell/quimb_application.h"
 #include "shell/quimb_form.h"
 #include "text/date_time.h"
 
@@ -77,5 +79,19 @@ class FormTest : public QObject {
     QStringList args_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// The main of a test of the window: a settings folder of its own, and the offscreen
+// platform unless the caller chose one.
+template <typename Test>
+int RunFormTest(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuimbApplication app(argc, argv);
+    QApplication::setApplicationName("Quimb95");
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace quimb::testing
