@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of quimb95 beside a bare Qt Widgets window (bench/bare_window.cpp): time from
-# the process start to the main window's first paint, and resident memory once idle.
+# the exec to the main window mapped by the X server and to its first paint, and resident
+# memory once idle; the ratios are of the times to the window mapped.
 # quimb95 runs in an empty working directory, with 20,000 diary entries and 10 MB of notes,
 # and with 100,000 entries and 50 MB of notes; the ratios are printed beside our goals. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
-#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window
+#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window start_clock
 #   bash bench/startup.sh build [runs]
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
@@ -14,7 +15,9 @@ build=$(cd "${1:-build}" && pwd)
 runs=${2:-15}
 quimb="$build/quimb95"
 bare="$build/bare_window"
-[ -x "$quimb" ] && [ -x "$bare" ] || { echo "build quimb95 and bare_window in $build first" >&2; exit 1; }
+clock="$build/start_clock"
+[ -x "$quimb" ] && [ -x "$bare" ] && [ -x "$clock" ] ||
+    { echo "build quimb95, bare_window and start_clock in $build first" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -30,11 +33,10 @@ data_bytes() { echo $(($(stat -c %s "$1") + $(stat -c %s "$2"))); }
 bytes_mid=$(data_bytes "$tmp/diary20k" "$tmp/notes10")
 bytes_large=$(data_bytes "$tmp/diary100k" "$tmp/notes50")
 
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-
-# One start: prints "<ms to first paint> <rss kB after idling>".
+# One start: prints "<µs to the window mapped> <µs to its first paint> <rss kB after idling>",
+# the clock started at the exec by bench/start_clock.
 one_start() {
-    local program=$1 data=$2 work="$tmp/work" log="$tmp/log"
+    local program=$1 data=$2 work="$tmp/work"
     rm -rf "$work" "$tmp/config" "$tmp/runtime"
     mkdir -p "$work" "$tmp/config" "$tmp/runtime"
     chmod 700 "$tmp/runtime"
@@ -42,27 +44,11 @@ one_start() {
         cp "$tmp/diary$data" "$work/DIARY.DAT"
         cp "$tmp/notes$3" "$work/NOTES.DAT"
     fi
-    : >"$log"
-    local start pid painted=""
-    start=$(date +%s%N)
-    (cd "$work" && XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" exec "$program" 2>"$log") &
-    pid=$!
-    for _ in $(seq 1 400); do
-        painted=$(sed -n 's/.*first paint \([0-9]*\).*/\1/p' "$log")
-        [ -n "$painted" ] && break
-        sleep 0.01
-    done
-    sleep 2
-    local rss
-    rss=$(rss_kb "$pid")
-    kill -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
-    [ -n "$painted" ] || { echo "no first paint from $program" >&2; exit 1; }
-    echo "$(((painted - start) / 1000)) $rss"
+    XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" "$clock" "$work" 2 "$program"
 }
 
 # Interleaved runs, so that a slow moment of the machine touches every case alike.
-declare -A times rsses
+declare -A maps times rsses
 cases=(bare empty mid large)
 for ((r = 0; r < runs; r++)); do
     for c in "${cases[@]}"; do
@@ -72,16 +58,21 @@ for ((r = 0; r < runs; r++)); do
             mid) result=$(one_start "$quimb" 20k 10) ;;
             large) result=$(one_start "$quimb" 100k 50) ;;
         esac
-        times[$c]+="${result% *} "
-        rsses[$c]+="${result#* } "
+        read -r map paint rss <<<"$result"
+        maps[$c]+="$map "
+        times[$c]+="$paint "
+        rsses[$c]+="$rss "
     done
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 minimum() { tr ' ' '\n' | grep -v '^$' | sort -n | head -n 1; }
 
-printf '%-34s %12s %12s %12s\n' "case ($runs runs each)" "median ms" "min ms" "RSS MiB"
+printf '%-34s %10s %10s %10s %10s %8s\n' "case ($runs runs each)" "mapped ms" "min" \
+    "painted ms" "min" "RSS MiB"
 for c in "${cases[@]}"; do
+    m_med=$(echo "${maps[$c]}" | median)
+    m_min=$(echo "${maps[$c]}" | minimum)
     t_med=$(echo "${times[$c]}" | median)
     t_min=$(echo "${times[$c]}" | minimum)
     rss=$(echo "${rsses[$c]}" | median)
@@ -91,9 +82,10 @@ for c in "${cases[@]}"; do
         mid) label="quimb95, 20,000 entries + 10 MB" ;;
         large) label="quimb95, 100,000 entries + 50 MB" ;;
     esac
-    printf '%-34s %12.1f %12.1f %12.1f\n' "$label" "$(calc "$t_med / 1000")" \
-        "$(calc "$t_min / 1000")" "$(calc "$rss / 1024")"
-    declare "med_$c=$t_med" "rss_$c=$rss"
+    printf '%-34s %10.1f %10.1f %10.1f %10.1f %8.1f\n' "$label" "$(calc "$m_med / 1000")" \
+        "$(calc "$m_min / 1000")" "$(calc "$t_med / 1000")" "$(calc "$t_min / 1000")" \
+        "$(calc "$rss / 1024")"
+    declare "med_$c=$m_med" "rss_$c=$rss"
 done
 echo
 ratio() { calc "$1 / $2"; }
