@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,12 @@ constexpr int SlotIndex(int month, int day) {
 std::string CleanEntryText(std::string text);
 
 // Where RollMonth records the month it has handled ("Month" in the settings).
+class Diary;
+
+// LoadDiary of DIARY.DAT in `folder` on a thread of its own, so that a start reads and
+// parses a large diary while the toolkit starts; ReloadDiary takes the result over.
+std::future<std::unique_ptr<Diary>> ReadDiaryAhead(std::filesystem::path folder = {});
+
 class MonthSetting {
   public:
     virtual ~MonthSetting() = default;
@@ -131,8 +138,9 @@ class Diary {
     // The rules that keep DIARY.DAT safe between loads and saves.
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
-    // Selecting today in the calendar is the day page's part.
-    void ReloadDiary(TDateTime today);
+    // Selecting today in the calendar is the day page's part. A diary already read from
+    // the same file elsewhere (ReadDiaryAhead) is taken over instead of reading it again.
+    void ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead = nullptr);
     // Releases every entry of every slot; DayList becomes empty.
     void FreeDiary();
 

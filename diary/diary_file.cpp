@@ -119,8 +119,27 @@ SaveOutcome Diary::SaveDiary() {
     return outcome;
 }
 
-void Diary::ReloadDiary(TDateTime today) {
-    LoadDiary();
+std::future<std::unique_ptr<Diary>> ReadDiaryAhead(std::filesystem::path folder) {
+    return std::async(std::launch::async, [folder = std::move(folder)] {
+        auto diary = std::make_unique<Diary>();
+        diary->DataFolder = folder;
+        diary->LoadDiary();
+        return diary;
+    });
+}
+
+void Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {
+    if (readAhead && readAhead->DiaryFilePath() == DiaryFilePath()) {
+        FreeDiary();
+        DiarySlots = std::move(readAhead->DiarySlots);
+        // What the reading found out about the file; where and when to save stay ours.
+        GuardedFile read = std::move(readAhead->FileGuard);
+        read.FallbackFolder = std::move(FileGuard.FallbackFolder);
+        read.Now = std::move(FileGuard.Now);
+        FileGuard = std::move(read);
+    } else {
+        LoadDiary();
+    }
     DisplayedSlot = NoSlot;
     ClockNow = DateOf(today);
     const DateParts d = DecodeDate(ClockNow);

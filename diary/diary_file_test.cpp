@@ -299,5 +299,50 @@ TEST_F(DiaryFile, ReloadSetsTheClockAndShowsNoDay) {
     EXPECT_EQ(Chain(d.DiarySlots[1].get()).size(), 1u);
 }
 
+// A diary read ahead on another thread is taken over as if this one had read the file:
+// its entries, and what the reading learnt of the file (another program's later version
+// is kept beside at the save; an unreadable file is never replaced), while where the
+// diary saves when it cannot (FallbackFolder) stays this one's.
+TEST_F(DiaryFile, ADiaryReadAheadIsTakenOverWithWhatItLearntOfTheFile) {
+    const TDateTime today = EncodeDate(2025, 3, 7);
+    d.FileGuard.FallbackFolder = folder.path() / "fallback";
+    {
+        WriteFile(d.DiaryFilePath(), Markers(1) + "110930Dentist\r\n");
+        std::unique_ptr<Diary> ahead = ReadDiaryAhead(folder.path()).get();
+        WriteFile(d.DiaryFilePath(), Markers(2) + "111000Another program's entry\r\n");
+        d.ReloadDiary(today, std::move(ahead));
+        ASSERT_EQ(Chain(d.DiarySlots[1].get()).size(), 1u);
+        EXPECT_EQ(std::string(d.DiarySlots[1]->Text), "Dentist");
+        EXPECT_EQ(d.DiarySlots[2], nullptr);
+        EXPECT_EQ(d.ClockNow, today);
+        EXPECT_EQ(d.FileGuard.FallbackFolder, folder.path() / "fallback");
+        const SaveOutcome outcome = d.SaveDiary();
+        ASSERT_TRUE(outcome.Saved());
+        ASSERT_FALSE(outcome.kept.empty());
+        EXPECT_EQ(ReadFile(outcome.kept), Markers(2) + "111000Another program's entry\r\n");
+        fs::remove(outcome.kept);
+    }
+    {
+        fs::remove(d.DiaryFilePath());
+        fs::create_directory(d.DiaryFilePath());
+        d.ReloadDiary(today, ReadDiaryAhead(folder.path()).get());
+        EXPECT_TRUE(d.FileGuard.Unreadable());
+        EXPECT_FALSE(d.SaveDiary().Saved());
+        EXPECT_TRUE(fs::is_directory(d.DiaryFilePath()));
+        fs::remove_all(d.DiaryFilePath());
+    }
+    {
+        // Read from another folder: this diary reads its own file.
+        TempFolder other;
+        WriteFile(other.path() / DiaryFileName, Markers(1) + "110930Elsewhere\r\n");
+        WriteFile(d.DiaryFilePath(), Markers(3) + "110930Here\r\n");
+        d.ReloadDiary(today, ReadDiaryAhead(other.path()).get());
+        EXPECT_FALSE(d.FileGuard.Unreadable());
+        EXPECT_EQ(d.DiarySlots[1], nullptr);
+        ASSERT_NE(d.DiarySlots[3], nullptr);
+        EXPECT_EQ(std::string(d.DiarySlots[3]->Text), "Here");
+    }
+}
+
 }  // namespace
 }  // namespace quimb

@@ -3,8 +3,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <memory>
 
+#include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
 #include "settings/alarm_sound.h"
 #include "shell/desktop_start.h"
@@ -98,6 +100,13 @@ int main(int argc, char** argv) {
             return 1;
     }
 
+    // The diary is read and parsed on a thread of its own while the toolkit starts: with a
+    // large diary that is most of a start's work.
+    const QString folderProblem = quimb::EnterDataFolder();
+    std::future<std::unique_ptr<quimb::Diary>> diaryRead;
+    if (folderProblem.isEmpty())
+        diaryRead = quimb::ReadDiaryAhead();
+
     const bool platformChosen = quimb::ChooseSessionPlatform();
     quimb::QuimbApplication app(argc, argv);
     quimb::RestorePlatformChoice(platformChosen);
@@ -105,9 +114,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUIMB_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pellatine Labs"));
     QApplication::setDesktopFileName(QStringLiteral("quimb95"));
-    if (const QString problem = quimb::EnterDataFolder(); !problem.isEmpty()) {
-        std::fprintf(stderr, "quimb95: %s\n", qPrintable(problem));
-        quimb::ShowErrorMessage(quimb::ToCp1250(problem));
+    if (!folderProblem.isEmpty()) {
+        std::fprintf(stderr, "quimb95: %s\n", qPrintable(folderProblem));
+        quimb::ShowErrorMessage(quimb::ToCp1250(folderProblem));
         return 1;
     }
     // Closing the window hides it in the tray; only the exit ends the program.
@@ -131,7 +140,7 @@ int main(int argc, char** argv) {
     });
     exitSignals.Attach();
 
-    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1));
+    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead));
     form = &mainForm;
     quimb::ExitDataSaved(false);  // from here on the user's changes live in memory
     if (exitPending) {

@@ -59,8 +59,10 @@ constexpr int kDesignTreeWidth = 129;
 
 }  // namespace
 
-TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock)
-    : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock,
+                       std::future<std::unique_ptr<Diary>> diaryRead)
+    : diaryRead_(std::move(diaryRead)),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     TrayHostPresent = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("QuimbForm"));
     setWindowTitle(QStringLiteral("Quimb95"));
@@ -294,7 +296,7 @@ void TQuimbForm::CreateTray() {
 
 void TQuimbForm::LoadAllData() {
     WaitForSaves();  // nothing reads a file while it is being written
-    diary_.ReloadDiary(DateOf(clock_->Now()));
+    diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.valid() ? diaryRead_.get() : nullptr);
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();

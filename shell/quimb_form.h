@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -43,8 +44,10 @@ class TScheduleForm;
 class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
   public:
-    // arguments: the command-line parameters after the program's name.
-    explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr);
+    // arguments: the command-line parameters after the program's name. diaryRead: the
+    // diary as ReadDiaryAhead reads it, when the start began reading it before the window.
+    explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr,
+                        std::future<std::unique_ptr<Diary>> diaryRead = {});
     ~TQuimbForm() override;
 
     // ---- Components ---------------------------------------------------------
@@ -212,6 +215,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void TakeSaveOutcomes();
 
     Diary diary_;
+    std::future<std::unique_ptr<Diary>> diaryRead_;  // taken by the first load
     Notes notes_;
     // After the data it writes: it goes first, writing whatever is still queued.
     SaveWorker saver_;
