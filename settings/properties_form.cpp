@@ -24,9 +24,7 @@
 #include <utility>
 
 #include "controls/message_symbol.h"
-#include "settings/alarm_sound.h"
 #include "settings/autostart.h"
-#include "settings/settings_store.h"
 #include "text/cp1250.h"
 
 namespace quimb {
@@ -45,25 +43,6 @@ TColor ToTColor(const QColor& c) {
 int StyleBits(const QFont& font) {
     return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
            (font.strikeOut() ? 8 : 0);
-}
-
-// Eats tool tips while hints are off.
-class HintSwitch : public QObject {
-  public:
-    using QObject::QObject;
-    bool on = true;
-    bool eventFilter(QObject*, QEvent* event) override {
-        return !on && event->type() == QEvent::ToolTip;
-    }
-};
-
-HintSwitch* Hints() {
-    static QPointer<HintSwitch> hints;
-    if (!hints && qApp) {
-        hints = new HintSwitch(qApp);
-        qApp->installEventFilter(hints);
-    }
-    return hints;
 }
 
 void SetBackground(QWidget* w, const QColor& colour) {
@@ -103,34 +82,6 @@ QIcon FontPicture() {
 
 }  // namespace
 
-void ShowHints(bool on) {
-    if (HintSwitch* hints = Hints())
-        hints->on = on;
-}
-
-void SetStayOnTop(QWidget* window, bool on) {
-    if (!window || !window->isVisible())
-        return;
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    // A change of window flags takes the window down; it comes back where it was, as
-    // large as it was, and the keyboard stays where it was.
-    const QPoint pos = window->pos();
-    const QSize size = window->size();
-    const Qt::WindowStates state = window->windowState();
-    const bool wasActive = window->isActiveWindow();
-    const bool quietShow = window->testAttribute(Qt::WA_ShowWithoutActivating);
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window->move(pos);
-    window->resize(size);
-    window->setWindowState(state);
-    window->show();
-    window->setAttribute(Qt::WA_ShowWithoutActivating, quietShow);
-    if (wasActive)
-        window->activateWindow();
-}
-
 QStringList ModemDeviceItems(const QStringList& found, const QString& stored) {
     QStringList items;
     for (const QString& path : found) {
@@ -152,7 +103,7 @@ QStringList SerialPortsOfThisMachine() {
     return paths;
 }
 
-TPropertiesForm::TPropertiesForm(QWidget* mainWindow) : mainWindow_(mainWindow) {
+TPropertiesForm::TPropertiesForm(SettingsKeeper& keeper) : keeper_(keeper) {
     setObjectName(QStringLiteral("PropertiesForm"));
     FindSerialPorts = SerialPortsOfThisMachine;
     setWindowTitle(QStringLiteral("PRAVILA"));
@@ -170,9 +121,17 @@ TPropertiesForm::TPropertiesForm(QWidget* mainWindow) : mainWindow_(mainWindow) 
             std::max(scale_, (fm.horizontalAdvance(QString::fromUtf8(caption)) + 10.0) / width);
     setFixedSize(Scaled(0, 0, 209, 398).size());
     BuildControls();
+    ShowSettings();
+    keeper_.AddOnTopWindow(this);
+    // A sound that fell back to the program's own is shown, so that a later OK stores it.
+    keeper_.AlarmSoundChanged = [this](const std::string& path) {
+        eAlarmSound->setText(FromCp1250(path));
+    };
 }
 
-TPropertiesForm::~TPropertiesForm() = default;
+TPropertiesForm::~TPropertiesForm() {
+    keeper_.AlarmSoundChanged = nullptr;
+}
 
 QRect TPropertiesForm::Scaled(int x, int y, int w, int h) const {
     const auto at = [this](int v) { return int(std::lround(v * scale_)); };
@@ -205,8 +164,10 @@ void TPropertiesForm::BuildControls() {
     eAlarmSound = new QLineEdit(gAlarmSound);
     eAlarmSound->setObjectName(QStringLiteral("eAlarmSound"));
     eAlarmSound->setGeometry(Scaled(8, 20, 177, 21));
-    connect(eAlarmSound, &QLineEdit::textChanged, this,
-            [this](const QString& text) { settings_.alarmSound = ToCp1250(text); });
+    connect(eAlarmSound, &QLineEdit::textChanged, this, [this](const QString& text) {
+        settings_.alarmSound = ToCp1250(text);
+        keeper_.SetAlarmSound(settings_.alarmSound);
+    });
     bBrowse = button(gAlarmSound, "bBrowse", QStringLiteral("&TRAŽI"), Scaled(8, 48, 57, 21),
                      &TPropertiesForm::bBrowseClick);
 
@@ -344,72 +305,31 @@ void TPropertiesForm::BuildDialogs() {
             const_cast<QIntValidator*>(v)->setRange(kMinFontSize, kMaxFontSize);
 }
 
-void TPropertiesForm::AddOnTopWindow(QWidget* window) {
-    onTopWindows_.append(window);
-}
-
-void TPropertiesForm::FormCreate() {
-    LoadSettings();
-    ShowSamples();
-    ApplySettings();
-}
-
-void TPropertiesForm::LoadSettings() {
-    SettingsBatch batch;
-    const int port = ReadSettingInteger("ModemPort", 0);
-    eAlarmSound->setText(FromCp1250(ReadSettingString("AlarmSound")));
-    if (eAlarmSound->text().isEmpty())
-        eAlarmSound->setText(QString::fromLatin1(kDefaultAlarmSound));
-    settings_.colourCalendar = TColor(ReadSettingInteger("ColourCalendar", 0x80000000u));
-    settings_.colourTree = TColor(ReadSettingInteger("ColourTree", 0x80000000u));
-    settings_.colourCalculator = TColor(ReadSettingInteger("ColourCalculator", 0x80000005u));
-    settings_.colourComingUp = TColor(ReadSettingInteger("ColourComingUp", 0xFF0000));
-    settings_.colourOverdue = TColor(ReadSettingInteger("ColourOverdue", 0x0000FF));
-    settings_.colourToday = TColor(ReadSettingInteger("ColourToday", 0x00FFFF));
-    // An empty name in the store leaves the font's name as it was.
-    if (std::string name = ReadSettingString("FontName"); !name.empty())
-        settings_.fontName = std::move(name);
-    if (settings_.fontName.empty())
-        settings_.fontName = "MS Sans Serif";
-    settings_.fontSize = ReadSettingInteger("FontSize", 8);
-    settings_.fontStyle = ReadSettingInteger("FontStyle", 0);
-    cbOnTop->setChecked(ReadSettingInteger("OnTop", 0) != 0);
-    cbHints->setChecked(ReadSettingInteger("ShowHints", 1) != 0);
+void TPropertiesForm::ShowSettings() {
+    settings_ = keeper_.Settings();
+    {
+        const QSignalBlocker quietSound(eAlarmSound);
+        const QSignalBlocker quietOnTop(cbOnTop);
+        const QSignalBlocker quietHints(cbHints);
+        const QSignalBlocker quietPort(cbModemPort);
+        eAlarmSound->setText(FromCp1250(settings_.alarmSound));
+        cbOnTop->setChecked(settings_.onTop);
+        cbHints->setChecked(settings_.showHints);
+        // The stored device is listed after "COM16"; the machine's ports join it when the
+        // dialog opens.
+        const QString device = FromCp1250(settings_.modemDevice);
+        SetModemDevices(device.isEmpty() ? QStringList{} : QStringList{device});
+        // A stored index outside the list shows no item, and dials as stored.
+        const int port = settings_.modemPort;
+        if (port == kDevicePortIndex)
+            cbModemPort->setCurrentIndex(cbModemPort->findText(device, Qt::MatchExactly));
+        else
+            cbModemPort->setCurrentIndex(port >= 0 && port < kDevicePortIndex ? port : -1);
+    }
     // Not a stored value: the entry on the desktop is the state, so removing it by hand
     // clears the box.
     cbAutostart->setChecked(AutostartEnabled());
-
-    // The stored device is listed after "COM16"; the machine's ports join it when the
-    // dialog opens (looking for them is no work for every start).
-    const std::string device = ReadSettingString("ModemDevice");
-    const QString deviceText = FromCp1250(device);
-    SetModemDevices(deviceText.isEmpty() ? QStringList{} : QStringList{deviceText});
-    // A stored index outside the list shows no item, and dials as stored.
-    if (port == kDevicePortIndex)
-        cbModemPort->setCurrentIndex(cbModemPort->findText(deviceText, Qt::MatchExactly));
-    else
-        cbModemPort->setCurrentIndex(port >= 0 && port < kDevicePortIndex ? port : -1);
-    settings_.modemPort = port;
-    settings_.modemDevice = device;
-}
-
-void TPropertiesForm::SaveSettings() {
-    SettingsBatch batch;
-    WriteSettingInteger("ModemPort", settings_.modemPort);
-    if (settings_.modemPort == kDevicePortIndex)
-        WriteSettingString("ModemDevice", settings_.modemDevice);
-    WriteSettingString("AlarmSound", ToCp1250(eAlarmSound->text()));
-    WriteSettingInteger("ColourCalendar", std::int32_t(settings_.colourCalendar));
-    WriteSettingInteger("ColourTree", std::int32_t(settings_.colourTree));
-    WriteSettingInteger("ColourCalculator", std::int32_t(settings_.colourCalculator));
-    WriteSettingInteger("ColourComingUp", std::int32_t(settings_.colourComingUp));
-    WriteSettingInteger("ColourOverdue", std::int32_t(settings_.colourOverdue));
-    WriteSettingInteger("ColourToday", std::int32_t(settings_.colourToday));
-    WriteSettingString("FontName", settings_.fontName);
-    WriteSettingInteger("FontSize", settings_.fontSize);
-    WriteSettingInteger("FontStyle", settings_.fontStyle);
-    WriteSettingInteger("OnTop", cbOnTop->isChecked() ? 1 : 0);
-    WriteSettingInteger("ShowHints", cbHints->isChecked() ? 1 : 0);
+    ShowSamples();
 }
 
 void TPropertiesForm::ShowSamples() {
@@ -426,23 +346,6 @@ void TPropertiesForm::ShowSamples() {
     SetBackground(ComingTodayLabel, today);
     SetTextColour(ComingTodayLabel, coming);
     SetTextColour(ComingLabel, coming);
-}
-
-void TPropertiesForm::ApplySettings() {
-    const bool onTop = cbOnTop->isChecked();
-    SetStayOnTop(mainWindow_, onTop);
-    for (const QPointer<QWidget>& w : onTopWindows_) SetStayOnTop(w, onTop);
-    SetStayOnTop(this, onTop);
-    ShowHints(cbHints->isChecked());
-    targets_.ApplyAll(settings_);
-}
-
-void TPropertiesForm::PlayAlarmSound() {
-    QCoreApplication::processEvents();
-    const QString text = eAlarmSound->text();
-    if (text.isEmpty() || !QFileInfo(text).isFile())
-        eAlarmSound->setText(QString::fromLatin1(kDefaultAlarmSound));
-    PlayWaveAndWait(ToCp1250(eAlarmSound->text()));
 }
 
 void TPropertiesForm::PickColour(TColor UserSettings::*setting) {
@@ -476,13 +379,13 @@ void TPropertiesForm::bBrowseClick() {
     if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
         return;
     eAlarmSound->setText(OpenDialog->selectedFiles().constFirst());
-    PlayAlarmSound();
+    keeper_.PlayAlarmSound();
 }
 
 void TPropertiesForm::bOKClick() {
     // A value the store refuses ends the click here: the dialog stays open and nothing
     // is applied; the error reaches the user through the general error handler.
-    SaveSettings();
+    SettingsKeeper::Save(settings_);
     if (cbAutostart->isChecked() != AutostartEnabled()) {
         const QString failed =
             SetAutostart(cbAutostart->isChecked(), QCoreApplication::applicationFilePath());
@@ -490,14 +393,18 @@ void TPropertiesForm::bOKClick() {
             throw std::runtime_error(ToCp1250(failed));
     }
     hide();
-    ApplySettings();
+    keeper_.Apply(settings_);
+}
+
+void TPropertiesForm::bApplyClick() {
+    keeper_.Apply(settings_);
 }
 
 void TPropertiesForm::bCancelClick() {
-    LoadSettings();
+    keeper_.Load();
     hide();
-    ShowSamples();
-    ApplySettings();
+    ShowSettings();
+    keeper_.ApplyAll();
 }
 
 void TPropertiesForm::ModemPortChanged(int index) {
@@ -508,6 +415,7 @@ void TPropertiesForm::ModemPortChanged(int index) {
     } else {
         settings_.modemPort = std::max(index, 0);
     }
+    keeper_.SetModemPort(settings_.modemPort, settings_.modemDevice);
 }
 
 void TPropertiesForm::SetModemDevices(const QStringList& devices) {

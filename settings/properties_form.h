@@ -1,20 +1,18 @@
 // "PRAVILA": the dialog where the user sets the alarm sound, six colours, the font of the
-// lists and pages, the modem port, stay-on-top and hints. It is also where those
-// settings live while the program runs: it loads them from the store once, at start,
-// and hands them to every window that registered with Targets().
+// lists and pages, the modem port, stay-on-top and hints. Made when the user first opens
+// it; the settings live in the SettingsKeeper, of which it edits a copy.
 //
-// Colours and the font are held here until OK (stored and applied), Apply (applied
-// only) or Cancel (the store's values again, applied). The port and the sound file are
-// read from the controls by their users, so a change there counts at once.
+// Colours, the font, stay-on-top and hints are held here until OK (stored and applied),
+// Apply (applied only) or Cancel (the store's values again, applied). The port and the
+// sound file go to the keeper as they change, so a change there counts at once.
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <string>
 
+#include "settings/settings_keeper.h"
 #include "settings/user_settings.h"
 
 class QCheckBox;
@@ -30,13 +28,6 @@ class QPushButton;
 
 namespace quimb {
 
-// Puts a shown window into the always-on-top group (on) or takes it out (off), without
-// moving, resizing or activating it. A window that is not shown is left as it is.
-void SetStayOnTop(QWidget* window, bool on);
-
-// Tool tips for the whole program, on or off.
-void ShowHints(bool on);
-
 // The serial devices the port list offers after "COM16": those found on the machine,
 // without /dev/ttyS0 to /dev/ttyS15 (they are COM1 to COM16), and the stored device
 // first when it is not among them, so that a choice stays shown after its device went.
@@ -47,34 +38,19 @@ QStringList SerialPortsOfThisMachine();
 class TPropertiesForm : public QDialog {
     Q_OBJECT
   public:
-    // mainWindow is the first window that follows "NA VRHU". The dialog is a window of
-    // its own (it must open while the main window is hidden in the tray); its owner
-    // deletes it.
-    explicit TPropertiesForm(QWidget* mainWindow);
+    // Shows the keeper's settings. The dialog is a window of its own (it must open while
+    // the main window is hidden in the tray) that follows "NA VRHU" after the keeper's
+    // other windows; its owner deletes it, before the keeper.
+    explicit TPropertiesForm(SettingsKeeper& keeper);
     ~TPropertiesForm() override;
 
-    // The settings as the dialog holds them now.
+    // The settings as the dialog holds them now: the keeper's, with the changes not yet
+    // applied.
     const UserSettings& Settings() const { return settings_; }
-    // Where every window registers what it takes from the settings; applied in the
-    // order of registration, after stay-on-top and hints.
-    SettingsTargets& Targets() { return targets_; }
-    // A further window that follows "NA VRHU" (the schedule window), after the main
-    // window and before the dialog itself.
-    void AddOnTopWindow(QWidget* window);
 
-    // Loads, shows and applies the stored settings: run once, after the windows have
-    // registered.
-    void FormCreate();
-
-    void LoadSettings();
-    // Stores the thirteen values; a value the store refuses throws std::runtime_error.
-    void SaveSettings();
+    // The keeper's settings into the dialog's copy and its controls.
+    void ShowSettings();
     void ShowSamples();
-    void ApplySettings();
-    // Plays the alarm sound and returns when it has ended. An empty or missing file
-    // falls back to "Quimb95.wav" in the working directory, shown in the edit, so a
-    // later OK stores it.
-    void PlayAlarmSound();
     // Opens the colour dialog on one of the six colours; the choice is held, not
     // applied.
     void PickColour(TColor UserSettings::*setting);
@@ -98,7 +74,7 @@ class TPropertiesForm : public QDialog {
     void bFontClick();
     void bBrowseClick();
     void bOKClick();
-    void bApplyClick() { ApplySettings(); }
+    void bApplyClick();
     void bCancelClick();
 
     // ---- Components ---------------------------------------------------------------
@@ -153,10 +129,8 @@ class TPropertiesForm : public QDialog {
     QRect Scaled(int x, int y, int w, int h) const;
 
     double scale_ = 1.0;
+    SettingsKeeper& keeper_;
     UserSettings settings_;
-    SettingsTargets targets_;
-    QPointer<QWidget> mainWindow_;
-    QList<QPointer<QWidget>> onTopWindows_;
 };
 
 }  // namespace quimb

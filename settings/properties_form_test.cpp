@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "settings/settings_store.h"
+#include "text/cp1250.h"
 
 using namespace quimb;
 
@@ -53,15 +54,22 @@ QColor TextColour(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-// A form with a main window of its own and a target that records what it was given.
-struct Fixture {
+// The settings as a start leaves them (loaded and applied once), with a main window of
+// their own and a target that records what it was given.
+struct Started {
     QWidget main;
-    TPropertiesForm form{&main};
+    SettingsKeeper keeper{&main};
     QList<UserSettings> applied;
-    Fixture() {
-        form.Targets().Add(&main, [this](const UserSettings& s) { applied.append(s); });
-        form.FormCreate();
+    Started() {
+        keeper.Targets().Add(&main, [this](const UserSettings& s) { applied.append(s); });
+        keeper.Load();
+        keeper.ApplyAll();
     }
+};
+
+// ... and the dialog made on them.
+struct Fixture : Started {
+    TPropertiesForm form{keeper};
 };
 
 class CountsToolTips : public QWidget {
@@ -160,8 +168,14 @@ class PropertiesFormTest : public QObject {
         // The port and the sound count as soon as they are changed, before OK.
         f.form.cbModemPort->setCurrentIndex(17);
         f.form.eAlarmSound->setText("bell.wav");
-        QCOMPARE(f.form.Settings().modemPort, 17);
-        QCOMPARE(f.form.Settings().alarmSound, std::string("bell.wav"));
+        QCOMPARE(f.keeper.Settings().modemPort, 17);
+        QCOMPARE(f.keeper.Settings().modemDevice, std::string("/dev/ttyUSB0"));
+        QCOMPARE(f.keeper.Settings().alarmSound, std::string("bell.wav"));
+        // Stay-on-top and hints wait for Apply or OK.
+        f.form.cbOnTop->setChecked(false);
+        QVERIFY(f.keeper.Settings().onTop);
+        f.form.bApplyClick();
+        QVERIFY(!f.keeper.Settings().onTop);
     }
 
     void okStoresAllThirteenValuesAndApplies() {
@@ -371,10 +385,10 @@ class PropertiesFormTest : public QObject {
         Fixture f;
         const QString missing = Home().path() + "/gone.wav";
         f.form.eAlarmSound->setText(missing);
-        f.form.PlayAlarmSound();
+        f.keeper.PlayAlarmSound();
         QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
         f.form.eAlarmSound->clear();
-        f.form.PlayAlarmSound();
+        f.keeper.PlayAlarmSound();
         QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
         // A later OK stores the fallen-back name.
         f.form.bOKClick();
@@ -386,7 +400,7 @@ class PropertiesFormTest : public QObject {
         there.write("RIFF");
         there.close();
         f.form.eAlarmSound->setText(there.fileName());
-        f.form.PlayAlarmSound();
+        f.keeper.PlayAlarmSound();
         QCOMPARE(f.form.eAlarmSound->text(), there.fileName());
 
         // Browsing to a name typed into the file dialog that names no file.
@@ -396,6 +410,16 @@ class PropertiesFormTest : public QObject {
         });
         f.form.bBrowseClick();
         QCOMPARE(f.form.eAlarmSound->text(), QString("Quimb95.wav"));
+
+        // Without a dialog (never made, or gone) the keeper falls back alone, and a
+        // dialog made later shows the fallen-back name.
+        Started s;
+        { TPropertiesForm gone{s.keeper}; }
+        s.keeper.SetAlarmSound(ToCp1250(missing));
+        s.keeper.PlayAlarmSound();
+        QCOMPARE(s.keeper.Settings().alarmSound, std::string("Quimb95.wav"));
+        TPropertiesForm later{s.keeper};
+        QCOMPARE(later.eAlarmSound->text(), QString("Quimb95.wav"));
     }
 
     void stayOnTopChangesOnlyAShownWindowAndLeavesItInPlace() {
@@ -421,13 +445,13 @@ class PropertiesFormTest : public QObject {
     void applyPutsTheShownWindowsOnTopBeforeTheTargetsRun() {
         Fixture f;
         QWidget schedule;
-        f.form.AddOnTopWindow(&schedule);
+        f.keeper.AddOnTopWindow(&schedule);
         f.main.show();
         schedule.show();
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         bool onTopWhenTargetsRan = false;
-        f.form.Targets().Add(&f.main, [&](const UserSettings&) {
+        f.keeper.Targets().Add(&f.main, [&](const UserSettings&) {
             onTopWhenTargetsRan = f.main.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         });
         f.form.cbOnTop->setChecked(true);

@@ -130,12 +130,13 @@ class FindWiringTest : public FormTest {
         }
         auto form = Start();
         TFindForm* find = form->FindForm;
-        QCOMPARE(find->FindTarget->font(), SettingsFont(form->PropertiesForm->Settings()));
+        QCOMPARE(find->FindTarget->font(), SettingsFont(form->Keeper->Settings()));
         form->DayPage->DiaryFindButtonClick();
         QVERIFY(QTest::qWaitForWindowActive(find));
         // On top while in use, whatever the properties say of the other windows.
-        form->PropertiesForm->cbOnTop->setChecked(false);
-        form->PropertiesForm->ApplySettings();
+        UserSettings notOnTop = form->Keeper->Settings();
+        notOnTop.onTop = false;
+        form->Keeper->Apply(notOnTop);
         QVERIFY(!(find->windowFlags() & Qt::WindowStaysOnTopHint));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

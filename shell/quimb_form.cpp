@@ -23,6 +23,7 @@
 #include "diary/ui/schedule_form.h"
 #include "notes/ui/notes_page.h"
 #include "settings/properties_form.h"
+#include "settings/settings_keeper.h"
 #include "settings/settings_store.h"
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
@@ -97,14 +98,14 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { RememberFocus(now); });
     FormCreate(arguments);
-    PropertiesForm = new TPropertiesForm(this);
+    Keeper = std::make_unique<SettingsKeeper>(this);
     RegisterSettings();
-    PropertiesForm->FormCreate();
-    PropertiesForm->OnHelp = [this] { ShowHelp(7); };
-    // The modem port is read from the dialog at each dial.
-    NotesPage->EnableContacts(
-        [this]() -> const UserSettings& { return PropertiesForm->Settings(); });
-    // The About box is made when first asked for: few starts ever show it.
+    Keeper->Load();
+    Keeper->ApplyAll();
+    // The modem port is read from the settings at each dial.
+    NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
+    // The properties dialog and the About box are made when first asked for: few starts
+    // ever show them.
 }
 
 TQuimbForm::~TQuimbForm() {
@@ -204,7 +205,7 @@ void TQuimbForm::BuildTrayMenu() {
 }
 
 void TQuimbForm::RegisterSettings() {
-    SettingsTargets& targets = PropertiesForm->Targets();
+    SettingsTargets& targets = Keeper->Targets();
     targets.Add(DayPage, [this](const UserSettings& s) {
         DayPage->Calendar->SetCalColor(s.colourCalendar);
         DayPage->SetGridFont(SettingsFont(s));
@@ -213,9 +214,9 @@ void TQuimbForm::RegisterSettings() {
     targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
     targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
-    PropertiesForm->AddOnTopWindow(ScheduleForm);
+    Keeper->AddOnTopWindow(ScheduleForm);
     targets.Add(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
-    PropertiesForm->AddOnTopWindow(FindForm);
+    Keeper->AddOnTopWindow(FindForm);
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -596,7 +597,7 @@ void TQuimbForm::SecondTimer() {
         // sound's wait (and only redraw the icon, the minute being the same).
         Second.start(NextTickDelay());
         try {
-            PropertiesForm->PlayAlarmSound();
+            Keeper->PlayAlarmSound();
         } catch (...) {
             soundPlaying_ = false;
             throw;
@@ -679,6 +680,10 @@ void TQuimbForm::AboutClick() {
 }
 
 void TQuimbForm::PropertiesClick() {
+    if (!PropertiesForm) {
+        PropertiesForm = new TPropertiesForm(*Keeper);
+        PropertiesForm->OnHelp = [this] { ShowHelp(7); };
+    }
     PropertiesForm->show();
     PropertiesForm->raise();
     PropertiesForm->activateWindow();

@@ -34,6 +34,7 @@ class QTabWidget;
 namespace quimb {
 
 class HelpWindow;
+class SettingsKeeper;
 class TAboutAddForm;
 class TCalculatorPage;
 class TDayPage;
@@ -80,8 +81,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     QAction* Help = nullptr;
     QAction* Properties = nullptr;
     QAction* Exit = nullptr;
-    // The properties dialog (the user's settings while the program runs) and the about
-    // box: windows of their own, owned here.
+    // The user's settings while the program runs.
+    std::unique_ptr<SettingsKeeper> Keeper;
+    // The properties dialog and the about box: windows of their own, owned here, made
+    // when first asked for.
     TPropertiesForm* PropertiesForm = nullptr;
     TAboutAddForm* AboutAddForm = nullptr;
 

@@ -2,6 +2,7 @@
 #include "shell/testing/shell_fixtures.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -477,10 +478,18 @@ class QuimbFormTest : public FormTest {
             WriteSettingInteger("ColourCalendar", 0x00112233);
             WriteSettingInteger("ColourOverdue", 0x00FF0000);
             WriteSettingInteger("FontSize", 14);
+            WriteSettingInteger("OnTop", 1);
+            WriteSettingInteger("ShowHints", 0);
         }
         auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        // A start makes no properties dialog: the settings are loaded without it.
+        QVERIFY(!form->PropertiesForm);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TPropertiesForm*>(w));
+        QVERIFY(form->Keeper->Settings().onTop);
+        QVERIFY(!form->Keeper->Settings().showHints);
         QCOMPARE(form->DayPage->Calendar->CalColor(), TColor(0x00112233));
-        const QFont font = SettingsFont(form->PropertiesForm->Settings());
+        const QFont font = SettingsFont(form->Keeper->Settings());
         QCOMPARE(font.pointSize(), 14);
         QCOMPARE(form->DayPage->CalendarGrid->font(), font);
         QCOMPARE(form->DayPage->CalendarGrid->verticalHeader()->defaultSectionSize(),
@@ -495,6 +504,12 @@ class QuimbFormTest : public FormTest {
         form->Properties->trigger();
         form->About->trigger();
         QVERIFY(form->PropertiesForm->isVisible());
+        // Its first opening shows the stored values.
+        QVERIFY(form->PropertiesForm->cbOnTop->isChecked());
+        QVERIFY(!form->PropertiesForm->cbHints->isChecked());
+        QCOMPARE(form->PropertiesForm->CalSamplePanel->palette().color(QPalette::Window),
+                 QColor(0x33, 0x22, 0x11));
+        QCOMPARE(form->PropertiesForm->Settings(), form->Keeper->Settings());
         QVERIFY(form->AboutAddForm->isVisible());
         form->HideToTray();
         QVERIFY(!form->PropertiesForm->isVisible());

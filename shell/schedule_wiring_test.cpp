@@ -103,13 +103,15 @@ class ScheduleWiringTest : public FormTest {
         }
         auto form = Start();
         TScheduleForm* schedule = form->ScheduleForm;
-        const QFont font = SettingsFont(form->PropertiesForm->Settings());
+        const QFont font = SettingsFont(form->Keeper->Settings());
         QCOMPARE(schedule->ScheduleGrid->font(), font);
         QCOMPARE(schedule->ScheduleGrid->RowHeight(), SettingsRowHeight(font));
         form->ScheduleButtonClick();
         QVERIFY(!(schedule->windowFlags() & Qt::WindowStaysOnTopHint));
+        // "NA VRHU" checked in the dialog and applied.
+        form->PropertiesClick();
         form->PropertiesForm->cbOnTop->setChecked(true);
-        form->PropertiesForm->ApplySettings();
+        form->PropertiesForm->bApplyClick();
         QVERIFY(schedule->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(schedule->isVisible());
     }

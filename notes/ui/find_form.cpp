@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "controls/message_box.h"
-#include "settings/properties_form.h"
+#include "settings/settings_keeper.h"
 #include "settings/user_settings.h"
 #include "text/cp1250.h"
 
