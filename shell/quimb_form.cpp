@@ -102,8 +102,6 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     RegisterSettings();
     Keeper->Load();
     Keeper->ApplyAll();
-    // The modem port is read from the settings at each dial.
-    NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
     // The properties dialog and the About box are made when first asked for: few starts
     // ever show them.
 }
@@ -145,19 +143,37 @@ void TQuimbForm::BuildPages() {
     CalcPage = new TCalculatorPage(calc_, CalculatorPage);
     CalculatorPage->layout()->addWidget(CalcPage);
     CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl->widget(index) == NotesTreePage) {
+            JoinNotes();
+            if (!NotesPage)
+                MakeNotesPage()->setFocus(Qt::TabFocusReason);
+        }
+        // Back to the control that had the focus when the page was left.
+        if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
+            pageFocus_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
+    });
+}
+
+// The notes page is made when first shown or needed: most starts never open it, and its
+// tools, tree and table cost a start more than the rest of the window's pages.
+TNotesPage* TQuimbForm::MakeNotesPage() {
+    if (NotesPage)
+        return NotesPage;
     NotesPage = new TNotesPage(notes_, NotesTreePage);
     NotesTreePage->layout()->addWidget(NotesPage);
     NotesPage->SetHelpHandler([this] { ShowPageHelp(); });
     NotesPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
     NotesPage->TodayText = [this] { return TodayText; };
     connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (PageControl->widget(index) == NotesTreePage)
-            JoinNotes();
-        // Back to the control that had the focus when the page was left.
-        if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
-            pageFocus_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
-    });
+    NotesPage->SetTreeWidth(NotesTreeWidth);
+    Keeper->Targets().Add(NotesPage,
+                          [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
+    NotesPage->ApplySettings(Keeper->Settings());
+    // The modem port is read from the settings at each dial.
+    NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
+    NotesPage->show();
+    return NotesPage;
 }
 
 void TQuimbForm::BuildStatusBar() {
@@ -210,7 +226,6 @@ void TQuimbForm::RegisterSettings() {
         DayPage->Calendar->SetCalColor(s.colourCalendar);
         DayPage->SetGridFont(SettingsFont(s));
     });
-    targets.Add(NotesPage, [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
     targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
     targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
@@ -268,7 +283,8 @@ void TQuimbForm::ReadPlacement() {
     const int height = ReadSettingInteger("WinHeight", this->height());
     resize(this->width(), height);
     NotesTreeWidth = ReadSettingInteger("WinSplit", kDesignTreeWidth);
-    NotesPage->SetTreeWidth(NotesTreeWidth);
+    if (NotesPage)
+        NotesPage->SetTreeWidth(NotesTreeWidth);
 }
 
 void TQuimbForm::WritePlacement() {
@@ -276,7 +292,8 @@ void TQuimbForm::WritePlacement() {
     WriteSettingInteger("WinTop", y());
     WriteSettingInteger("WinWidth", width());
     WriteSettingInteger("WinHeight", height());
-    NotesTreeWidth = NotesPage->TreeWidth();
+    if (NotesPage)
+        NotesTreeWidth = NotesPage->TreeWidth();
     WriteSettingInteger("WinSplit", NotesTreeWidth);
     ScheduleForm->WritePlacement();
 }
@@ -338,7 +355,8 @@ void TQuimbForm::StartSaving() {
         diary_.CompactDay(diary_.DisplayedSlot);
     std::vector<SaveJob> batch;
     batch.push_back(diary_.SaveDiaryJob());
-    NotesPage->StoreShownPage();
+    if (NotesPage)
+        NotesPage->StoreShownPage();
     batch.push_back(notes_.SaveNotesJob());
     unsavedRollover_ = false;
     saver_.Post(std::move(batch));
@@ -717,15 +735,15 @@ void TQuimbForm::FocusDayGrid() {
 }
 
 void TQuimbForm::PrepareNotesSearch() {
-    NotesPage->PrepareFind();
+    MakeNotesPage()->PrepareFind();
 }
 
 void TQuimbForm::ShowNotesHit(Category& node, bool byName) {
-    NotesPage->ShowFindHit(node, byName);
+    MakeNotesPage()->ShowFindHit(node, byName);
 }
 
 void TQuimbForm::NotesFocus() {
-    NotesPage->NotesFocus();
+    MakeNotesPage()->NotesFocus();
 }
 
 // ---- Keys and help ----------------------------------------------------------------------
@@ -794,7 +812,7 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
     if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_F)
         DayPage->DiaryFindButtonClick();
     if (PageControl->currentWidget() == NotesTreePage)
-        return NotesPage->FormKeyDown(event);
+        return MakeNotesPage()->FormKeyDown(event);
     return false;
 }
 

@@ -61,8 +61,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     TDayPage* DayPage = nullptr;
     // The calculator, the content of CalculatorPage.
     TCalculatorPage* CalcPage = nullptr;
-    // The notes page, the content of NotesTreePage.
+    // The notes page, the content of NotesTreePage: made when first shown or needed.
     TNotesPage* NotesPage = nullptr;
+    TNotesPage* MakeNotesPage();
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
     // The schedule window: a window of its own, owned here.

@@ -384,8 +384,10 @@ class QuimbFormTest : public FormTest {
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->move(20, 30);
         form->resize(500, 400);
-        form->NotesPage->SetTreeWidth(150);
         form->show();
+        form->PageControl->setCurrentWidget(form->NotesTreePage);
+        QVERIFY(form->NotesPage);
+        form->NotesPage->SetTreeWidth(150);
         form->HideToTray();
         form->WaitForSaves();
         QFile::remove("DIARY.DAT");
@@ -430,6 +432,11 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(form->pos(), QPoint(40, 50));
         QCOMPARE(form->size(), QSize(600, 420));
         QCOMPARE(form->NotesTreeWidth, 200);
+        // The notes page is made when first shown, with the stored split.
+        QVERIFY(!form->NotesPage);
+        form->PageControl->setCurrentWidget(form->NotesTreePage);
+        QVERIFY(form->NotesPage);
+        QCOMPARE(form->NotesPage->TreeWidth(), 200);
     }
 
     void KeysSwitchPagesOpenHelpAndPagesKeepTheirFocus() {

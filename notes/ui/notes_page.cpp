@@ -65,6 +65,8 @@ std::string SystemToday() {
 }  // namespace
 
 TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(notes) {
+    // Setting the tree up lets its selection go.
+    Category* const selected = notes_.Selected();
     setObjectName(QStringLiteral("NotesPage"));
     Ask = [](const std::string& text) { return AskYesNo(text); };
     Error = [](const std::string& text) { ShowError(text); };
@@ -126,7 +128,13 @@ TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(
 
     notes_.Observer = this;
     ApplySettings(UserSettings{});
-    ShowNoPage();
+    // A book read before the page was made is shown as it stands.
+    if (Category* root = notes_.RootCategory())
+        NotesTreeView->expand(NotesTreeView->IndexOf(root));
+    if (selected && notes_.Selected() != selected)
+        notes_.Select(selected);  // which tells this page
+    else
+        NotesChange(nullptr, selected);
 }
 
 TNotesPage::~TNotesPage() {

@@ -93,6 +93,19 @@ class NotesPageTest : public QObject {
         QVERIFY(!f.page->SortButton->isEnabled());
     }
 
+    // The window makes its notes page when first shown, often after the book was read.
+    void aPageMadeAfterTheBookWasReadShowsItsSelectedPage() {
+        Notes notes;
+        notes.ReadNotes(TextBook({"first", "second"}));
+        notes.Select(notes.RootCategory());
+        TNotesPage page(notes);
+        QVERIFY(page.NotesMemo->isEnabled());
+        QCOMPARE(page.NotesMemo->toPlainText(), QString("first\nsecond\n"));
+        const QModelIndex root = page.NotesTreeView->IndexOf(notes.RootCategory());
+        QVERIFY(page.NotesTreeView->isExpanded(root));
+        QCOMPARE(page.NotesTreeView->currentIndex(), root);
+    }
+
     void toolsFollowTheView() {
         PageFixture f(TextBook({"x"}));
         const auto check = [&](bool table) {
