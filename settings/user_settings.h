@@ -1,7 +1,7 @@
-// The user's settings as the properties dialog holds them while the program runs, and
-// the one place where every window registers how it takes them on (ApplySettings walks
-// the registered targets in order). Windows never read these values from the store
-// themselves: the dialog loads them once and hands them round.
+// The user's settings as the SettingsKeeper holds them while the program runs, and the
+// one place where every window registers how it takes them on (ApplyAll walks the
+// registered targets in order). Windows never read these values from the store
+// themselves: the keeper loads them once and hands them round.
 #pragma once
 
 #include <QColor>
