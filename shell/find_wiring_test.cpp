@@ -55,7 +55,7 @@ class FindWiringTest : public FormTest {
     void CtrlFAndNadjiOpenItOnTheDayPageOnly() {
         auto form = Start();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        TFindForm* find = form->FindForm;
+        TFindForm* find = form->MakeFindForm();
         TCalendarGrid* grid = form->DayPage->CalendarGrid;
         QVERIFY(!find->isVisible());
         QVERIFY(form->DayPage->DiaryFindButton->isEnabled());
@@ -86,7 +86,7 @@ class FindWiringTest : public FormTest {
     void EnterShowsTheEntrysDayAndRowAndATypedRowIsFound() {
         auto form = Start();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        TFindForm* find = form->FindForm;
+        TFindForm* find = form->MakeFindForm();
         TDayPage* page = form->DayPage;
         TCalendarGrid* grid = page->CalendarGrid;
         // Typed on today's page, not yet stored into the diary.
@@ -129,7 +129,7 @@ class FindWiringTest : public FormTest {
             WriteSettingInteger("FontSize", 14);
         }
         auto form = Start();
-        TFindForm* find = form->FindForm;
+        TFindForm* find = form->MakeFindForm();
         QCOMPARE(find->FindTarget->font(), SettingsFont(form->Keeper->Settings()));
         form->DayPage->DiaryFindButtonClick();
         QVERIFY(QTest::qWaitForWindowActive(find));

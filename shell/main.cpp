@@ -1,4 +1,5 @@
 // Quimb95: a personal organiser that lives in the notification area.
+#include <QAbstractScrollArea>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
@@ -44,10 +45,15 @@ class FirstPaintLog : public QObject {
 // window's list.
 class ListPaintLog : public QObject {
   public:
-    QObject* list = nullptr;
+    // The list of the schedule window, which is made when first shown.
+    static bool IsScheduleList(QObject* watched) {
+        const auto* list = qobject_cast<QAbstractScrollArea*>(watched->parent());
+        return list && list->viewport() == watched &&
+               list->objectName() == QLatin1String("ScheduleGrid");
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         const char* what = nullptr;
-        if (event->type() == QEvent::Paint && watched == list)
+        if (event->type() == QEvent::Paint && IsScheduleList(watched))
             what = "schedule paint";
         else if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
             what = "key";
@@ -156,7 +162,6 @@ int main(int argc, char** argv) {
     ListPaintLog listPaintLog;
     if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG")) {
         mainForm.installEventFilter(&paintLog);
-        listPaintLog.list = mainForm.ScheduleForm->ScheduleGrid->viewport();
         app.installEventFilter(&listPaintLog);
     }
     std::unique_ptr<PauseProbe> pauseProbe;

@@ -73,14 +73,8 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     BuildStatusBar();
     BuildTrayMenu();
     Alarms = new AlarmPopups(*this, this);
-    ScheduleForm = new TScheduleForm(diary_, *this);
-    ScheduleForm->Clock = [this] { return clock_->Now(); };
-    ScheduleForm->SetRefreshHandler([this] { ScheduleButtonClick(); });
-    ScheduleForm->OnHelp = [this] { ShowHelp(9); };
-    DayPage->SetScheduleHandler([this] { ScheduleForm->FillSchedule(); });
-    FindForm = new TFindForm(diary_, notes_, *this, nullptr);
-    FindForm->OnHelp = [this] { ShowHelp(10); };
-    DayPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
+    DayPage->SetScheduleHandler([this] { MakeScheduleForm()->FillSchedule(); });
+    DayPage->SetFindHandler([this] { MakeFindForm()->ShowFindWindow(); });
     // One shot at a time, re-armed after each tick: see NextTickDelay.
     Second.setSingleShot(true);
     Second.setInterval(1000);
@@ -163,7 +157,7 @@ TNotesPage* TQuimbForm::MakeNotesPage() {
     NotesPage = new TNotesPage(notes_, NotesTreePage);
     NotesTreePage->layout()->addWidget(NotesPage);
     NotesPage->SetHelpHandler([this] { ShowPageHelp(); });
-    NotesPage->SetFindHandler([this] { FindForm->ShowFindWindow(); });
+    NotesPage->SetFindHandler([this] { MakeFindForm()->ShowFindWindow(); });
     NotesPage->TodayText = [this] { return TodayText; };
     connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
     NotesPage->SetTreeWidth(NotesTreeWidth);
@@ -174,6 +168,33 @@ TNotesPage* TQuimbForm::MakeNotesPage() {
     NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
     NotesPage->show();
     return NotesPage;
+}
+
+// The schedule and find windows are made when first asked for, with the settings as
+// they stand then.
+TScheduleForm* TQuimbForm::MakeScheduleForm() {
+    if (ScheduleForm)
+        return ScheduleForm;
+    ScheduleForm = new TScheduleForm(diary_, *this);
+    ScheduleForm->Clock = [this] { return clock_->Now(); };
+    ScheduleForm->SetRefreshHandler([this] { ScheduleButtonClick(); });
+    ScheduleForm->OnHelp = [this] { ShowHelp(9); };
+    Keeper->Targets().Add(ScheduleForm,
+                          [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
+    ScheduleForm->ApplySettings(Keeper->Settings());
+    Keeper->AddOnTopWindow(ScheduleForm);
+    return ScheduleForm;
+}
+
+TFindForm* TQuimbForm::MakeFindForm() {
+    if (FindForm)
+        return FindForm;
+    FindForm = new TFindForm(diary_, notes_, *this, nullptr);
+    FindForm->OnHelp = [this] { ShowHelp(10); };
+    Keeper->Targets().Add(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
+    FindForm->ApplySettings(Keeper->Settings());
+    Keeper->AddOnTopWindow(FindForm);
+    return FindForm;
 }
 
 void TQuimbForm::BuildStatusBar() {
@@ -228,10 +249,6 @@ void TQuimbForm::RegisterSettings() {
     });
     targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
-    targets.Add(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
-    Keeper->AddOnTopWindow(ScheduleForm);
-    targets.Add(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
-    Keeper->AddOnTopWindow(FindForm);
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -295,7 +312,8 @@ void TQuimbForm::WritePlacement() {
     if (NotesPage)
         NotesTreeWidth = NotesPage->TreeWidth();
     WriteSettingInteger("WinSplit", NotesTreeWidth);
-    ScheduleForm->WritePlacement();
+    if (ScheduleForm)
+        ScheduleForm->WritePlacement();
 }
 
 void TQuimbForm::CreateTray() {
@@ -397,8 +415,10 @@ void TQuimbForm::HideToTray() {
     emit EndEditing();
     // The window goes at once; a large book is written and synced behind it.
     StartSaving();
-    ScheduleForm->close();
-    FindForm->hide();
+    if (ScheduleForm)
+        ScheduleForm->close();
+    if (FindForm)
+        FindForm->hide();
     if (PropertiesForm)
         PropertiesForm->CloseDialog();
     if (AboutAddForm)

@@ -64,6 +64,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // The notes page, the content of NotesTreePage: made when first shown or needed.
     TNotesPage* NotesPage = nullptr;
     TNotesPage* MakeNotesPage();
+    // The schedule and find windows, made when first asked for.
+    TScheduleForm* MakeScheduleForm();
+    TFindForm* MakeFindForm();
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
     // The schedule window: a window of its own, owned here.

@@ -495,6 +495,9 @@ class QuimbFormTest : public FormTest {
             QVERIFY(!qobject_cast<TPropertiesForm*>(w));
         QVERIFY(form->Keeper->Settings().onTop);
         QVERIFY(!form->Keeper->Settings().showHints);
+        // Nor the windows and the page a start does not show (made later, they take the
+        // settings as they stand: the schedule and find tests).
+        QVERIFY(!form->NotesPage && !form->ScheduleForm && !form->FindForm);
         QCOMPARE(form->DayPage->Calendar->CalColor(), TColor(0x00112233));
         const QFont font = SettingsFont(form->Keeper->Settings());
         QCOMPARE(font.pointSize(), 14);

@@ -56,7 +56,7 @@ class ScheduleWiringTest : public FormTest {
     void CtrlSOnTheDayPageListsWhatIsDueAndGoToShowsItsRow() {
         auto form = Start();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        TScheduleForm* schedule = form->ScheduleForm;
+        TScheduleForm* schedule = form->MakeScheduleForm();
         TCalendarGrid* grid = form->DayPage->CalendarGrid;
         QVERIFY(!schedule->isVisible());
         // An alarm typed on today's page and not yet stored is listed too.
@@ -102,7 +102,7 @@ class ScheduleWiringTest : public FormTest {
             WriteSettingInteger("FontSize", 14);
         }
         auto form = Start();
-        TScheduleForm* schedule = form->ScheduleForm;
+        TScheduleForm* schedule = form->MakeScheduleForm();
         const QFont font = SettingsFont(form->Keeper->Settings());
         QCOMPARE(schedule->ScheduleGrid->font(), font);
         QCOMPARE(schedule->ScheduleGrid->RowHeight(), SettingsRowHeight(font));
@@ -118,7 +118,7 @@ class ScheduleWiringTest : public FormTest {
 
     void TheTrayMenuOpensTheListAndExitWritesItsPlacement() {
         auto form = Start();
-        TScheduleForm* schedule = form->ScheduleForm;
+        TScheduleForm* schedule = form->MakeScheduleForm();
         QVERIFY(form->ShowSched->isEnabled());
         QVERIFY(form->DayPage->ScheduleButton->isEnabled());
         form->ShowSched->trigger();
