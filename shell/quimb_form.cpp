@@ -337,17 +337,36 @@ void TQuimbForm::LoadAllData() {
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
     // The notes are read beside the rest and put in place once read, or sooner where
-    // they are needed (JoinNotes).
+    // they are needed (JoinNotes). At the start the reading waits for the window's first
+    // paint, so that it does not compete with the window and the display for the
+    // processor while the window comes up.
     JoinNotes();
-    notes_.StartLoadingNotes();
+    if (isVisible())
+        notes_.StartLoadingNotes();
+    else
+        notesWaiting_ = true;
     calc_.CalcClear();
     CalcPage->StackChanged();
     ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
-    if (!notes_.LoadingNotes())
+    if (!NotesStillLoading())
         ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
 }
 
+void TQuimbForm::StartWaitingNotes() {
+    if (!notesWaiting_)
+        return;
+    notesWaiting_ = false;
+    notes_.StartLoadingNotes();
+}
+
+bool TQuimbForm::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && notesWaiting_)
+        QMetaObject::invokeMethod(this, &TQuimbForm::StartWaitingNotes, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
 void TQuimbForm::JoinNotes() {
+    StartWaitingNotes();
     if (!notes_.LoadingNotes())
         return;
     notes_.FinishLoadingNotes();
@@ -570,6 +589,7 @@ void TQuimbForm::SecondTimeout() {
                 form->Second.start(form->NextTickDelay());
         }
     } rearm{this};
+    StartWaitingNotes();  // a window that was never painted (hidden, elsewhere) reads them now
     SecondTimer();
 }
 

@@ -127,7 +127,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void FreeAllData();
     // Waits for the notes read beside the start, if they are still being read.
     void JoinNotes();
-    bool NotesStillLoading() const { return notes_.LoadingNotes(); }
+    bool NotesStillLoading() const { return notesWaiting_ || notes_.LoadingNotes(); }
     void HideToTray();
     void RestoreFromTray();
     void AcknowledgeAlarm() override;
@@ -198,6 +198,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -223,6 +224,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
 
     Diary diary_;
     std::future<std::unique_ptr<Diary>> diaryRead_;  // taken by the first load
+    bool notesWaiting_ = false;                      // the notes' reading waits for the first paint
+    void StartWaitingNotes();
     Notes notes_;
     // After the data it writes: it goes first, writing whatever is still queued.
     SaveWorker saver_;
