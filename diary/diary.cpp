@@ -4,7 +4,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "diary/entry_pool.h"
+
 namespace quimb {
+
+static_assert(sizeof(TEvents) <= EntryPool::kSlot);
+
+void* TEvents::operator new(std::size_t size) {
+    return size == sizeof(TEvents) ? EntryPool::Take() : ::operator new(size);
+}
+
+void TEvents::operator delete(void* entry, std::size_t size) noexcept {
+    if (size == sizeof(TEvents))
+        EntryPool::Give(entry);
+    else
+        ::operator delete(entry);
+}
 
 TEvents::~TEvents() {
     // Unlink before each release so destruction never recurses down the chain.

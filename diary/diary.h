@@ -43,8 +43,12 @@ struct TEvents {
     TEvents& operator=(const TEvents&) = delete;
     // Releases the rest of the chain in a loop, so a very long day cannot overflow the stack.
     ~TEvents();
+
+    // Entries are cut from the EntryPool's blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* entry, std::size_t size) noexcept;
 };
-// One heap chunk of 80 bytes an entry; a field added here costs every entry.
+// One slot of the pool an entry; a field added here costs every entry.
 static_assert(sizeof(TEvents) <= 72);
 
 constexpr int SlotCount = 384;               // 12 months x 32 days

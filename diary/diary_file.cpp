@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "diary/diary.h"
-#include "text/line_scanner.h"
+#include "text/piece_lines.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -23,35 +23,50 @@ bool Diary::TakeIo() {
     return failed;
 }
 
-void Diary::ReadDiaryBytes(std::string_view bytes) {
-    FreeDiary();
-    // The byte 26 ends a text file wherever it stands.
-    if (const void* eof = std::memchr(bytes.data(), 0x1A, bytes.size()))
-        bytes = bytes.substr(0, std::size_t(static_cast<const char*>(eof) - bytes.data()));
+// Puts the file's lines into the ring as they come, in pieces of any size.
+class DiaryReader {
+  public:
+    explicit DiaryReader(Diary& diary) : diary_(diary), insert_(&diary.DiarySlots[0]) {
+        diary.FreeDiary();
+    }
 
-    int slot = 0;
-    std::unique_ptr<TEvents>* insert = &DiarySlots[0];
-    LineScanner lines(bytes);
-    std::string_view line;
-    bool ended = false;
-    while (lines.Next(line, ended)) {
+    bool Feed(std::string_view bytes) {
+        return lines_.Feed(bytes, [this](std::string_view line) { Line(line); });
+    }
+    void Finish() {
+        lines_.Finish([this](std::string_view line) { Line(line); });
+    }
+
+  private:
+    void Line(std::string_view line) {
         if (line.empty())
-            continue;
+            return;
         if (std::uint8_t(line[0]) == MarkerByte) {
             // After the 384th marker further entries stay in the last slot.
-            if (slot < SlotCount - 1)
-                insert = &DiarySlots[++slot];
-            continue;
+            if (slot_ < SlotCount - 1)
+                insert_ = &diary_.DiarySlots[++slot_];
+            return;
         }
-        *insert = NewEntry();
-        TEvents& e = **insert;
+        *insert_ = Diary::NewEntry();
+        TEvents& e = **insert_;
         e.Locked = std::uint8_t(DigitValue(line[0]));
         e.EventType = line.size() > 1 ? std::uint8_t(DigitValue(line[1])) : 0;
         e.Time = line.size() > 2 ? std::uint16_t(TextToInt(line.substr(2, 4))) : 0;
         if (line.size() > 6)
             e.Text.assign(line.substr(6));
-        insert = &e.Next;
+        insert_ = &e.Next;
     }
+
+    Diary& diary_;
+    PieceLines lines_;
+    int slot_ = 0;
+    std::unique_ptr<TEvents>* insert_;
+};
+
+void Diary::ReadDiaryBytes(std::string_view bytes) {
+    DiaryReader reader(*this);
+    reader.Feed(bytes);
+    reader.Finish();
 }
 
 std::string Diary::WriteDiaryBytes() const {
@@ -92,15 +107,14 @@ std::string Diary::WriteDiaryBytes() const {
 
 void Diary::LoadDiary() {
     TakeIo();
-    std::string bytes;
-    const FileError error = FileGuard.LoadWhole(DiaryFilePath(), bytes);
+    // In pieces: a buffer of the file's size would cost more than the reading. A failure
+    // to open gives an empty diary; one in the middle keeps what was read. Either way
+    // FileGuard keeps the file from being replaced by what we have.
+    DiaryReader reader(*this);
+    const FileError error = FileGuard.Load(
+        DiaryFilePath(), [&reader](std::string_view piece) { return reader.Feed(piece); });
+    reader.Finish();
     ioResult_ = error.code;
-    // A failure to open gives an empty diary; one in the middle keeps what was read.
-    // Either way FileGuard keeps the file from being replaced by what we have.
-    if (CheckIo() && bytes.empty())
-        FreeDiary();
-    else
-        ReadDiaryBytes(bytes);
     TakeIo();
 }
 

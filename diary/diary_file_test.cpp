@@ -299,6 +299,26 @@ TEST_F(DiaryFile, ReloadSetsTheClockAndShowsNoDay) {
     EXPECT_EQ(Chain(d.DiarySlots[1].get()).size(), 1u);
 }
 
+// The file is read in pieces of 64 KB: lines and CR LF pairs cut by a piece's end read as
+// the same entries as the whole file at once, whichever byte the cut falls on.
+TEST_F(DiaryFile, EntriesCutByTheReadingsPiecesReadWhole) {
+    for (int shift = 0; shift < 12; ++shift) {
+        std::string bytes(std::size_t(shift), 'x');  // a first entry of varying length
+        bytes.insert(0, "000900");
+        bytes += "\r\n";
+        for (int i = 0; bytes.size() < 70'000; ++i)
+            bytes += "01" + std::to_string(1000 + i % 1300) + "Entry number " + std::to_string(i) +
+                     "\r\n";
+        bytes += Markers(384);
+        WriteFile(d.DiaryFilePath(), bytes);
+        d.LoadDiary();
+        Diary whole;
+        whole.ReadDiaryBytes(bytes);
+        ASSERT_EQ(d.WriteDiaryBytes(), whole.WriteDiaryBytes()) << "shift " << shift;
+        ASSERT_EQ(d.WriteDiaryBytes(), bytes) << "shift " << shift;
+    }
+}
+
 // A diary read ahead on another thread is taken over as if this one had read the file:
 // its entries, and what the reading learnt of the file (another program's later version
 // is kept beside at the save; an unreadable file is never replaced), while where the

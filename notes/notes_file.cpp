@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "notes/notes.h"
-#include "text/line_scanner.h"
+#include "text/piece_lines.h"
 #include "text/save_buffer.h"
 #include "text/text_helpers.h"
 
@@ -83,42 +83,11 @@ class NotesReader {
   public:
     // False once the end-of-file byte was met: nothing more is read.
     bool Feed(std::string_view bytes) {
-        if (ended_)
-            return false;
-        if (std::size_t end = bytes.find(kEndOfFile); end != std::string_view::npos) {
-            bytes = bytes.substr(0, end);
-            ended_ = true;
-        }
-        // The LF of a CR LF cut by the end of the last piece.
-        if (afterCr_ && !bytes.empty()) {
-            if (bytes[0] == '\n')
-                bytes.remove_prefix(1);
-            afterCr_ = false;
-        }
-        LineScanner lines(bytes);
-        std::string_view line;
-        bool lineEnded = false;
-        while (lines.Next(line, lineEnded)) {
-            if (!lineEnded) {
-                partial_.append(line);
-                break;
-            }
-            if (partial_.empty()) {
-                Line(line);
-            } else {
-                partial_.append(line);
-                Line(partial_);
-                partial_.clear();
-            }
-        }
-        if (lines.EndedOnCr())
-            afterCr_ = true;
-        return !ended_;
+        return lines_.Feed(bytes, [this](std::string_view line) { Line(line); });
     }
 
     std::unique_ptr<Category> Finish(PageLines& beforeFirstRecord) {
-        if (!partial_.empty())
-            Line(partial_);
+        lines_.Finish([this](std::string_view line) { Line(line); });
         EndPage();
         beforeFirstRecord = std::move(beforeFirstRecord_);
         return std::move(root_);
@@ -188,9 +157,7 @@ class NotesReader {
     std::vector<int> fileLevels_;  // the level its record gave in the file
     PageLines beforeFirstRecord_;
     Category* current_ = nullptr;
-    std::string partial_;   // a line cut by the end of a piece
-    bool afterCr_ = false;  // the last piece ended with a CR
-    bool ended_ = false;
+    PieceLines lines_;
 };
 
 void Notes::WriteCategory(std::string& out, Category& category, int level,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/huge_block.h"
+
 namespace quimb {
 
 class SaveBuffer {
@@ -26,7 +28,7 @@ class SaveBuffer {
             take(std::string_view(blocks_[i], i + 1 < blocks_.size() ? kBlock : lastUsed_));
     }
 
-    static constexpr std::size_t kBlock = std::size_t(2) << 20;
+    static constexpr std::size_t kBlock = kHugeBlock;
 
   private:
     std::vector<char*> blocks_;

@@ -1,0 +1,66 @@
+// Lines out of a file read in pieces: a line cut by the end of a piece is joined, a CR LF
+// cut between two pieces is one line end, and the byte 26 ends the text wherever it
+// stands. Line ends as LineScanner reads them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/line_scanner.h"
+
+namespace quimb {
+
+class PieceLines {
+  public:
+    // Calls line(std::string_view) for every whole line of the piece; false once the
+    // end-of-file byte was met: nothing more is read.
+    template <class Line>
+    bool Feed(std::string_view bytes, Line&& line) {
+        if (ended_)
+            return false;
+        if (std::size_t end = bytes.find('\x1a'); end != std::string_view::npos) {
+            bytes = bytes.substr(0, end);
+            ended_ = true;
+        }
+        // The LF of a CR LF cut by the end of the last piece.
+        if (afterCr_ && !bytes.empty()) {
+            if (bytes[0] == '\n')
+                bytes.remove_prefix(1);
+            afterCr_ = false;
+        }
+        LineScanner lines(bytes);
+        std::string_view text;
+        bool lineEnded = false;
+        while (lines.Next(text, lineEnded)) {
+            if (!lineEnded) {
+                partial_.append(text);
+                break;
+            }
+            if (partial_.empty()) {
+                line(text);
+            } else {
+                partial_.append(text);
+                line(std::string_view(partial_));
+                partial_.clear();
+            }
+        }
+        if (lines.EndedOnCr())
+            afterCr_ = true;
+        return !ended_;
+    }
+
+    // The last line, when the text did not end with a line end.
+    template <class Line>
+    void Finish(Line&& line) {
+        if (!partial_.empty())
+            line(std::string_view(partial_));
+        partial_.clear();
+    }
+
+  private:
+    std::string partial_;   // a line cut by the end of a piece
+    bool afterCr_ = false;  // the last piece ended with a CR
+    bool ended_ = false;
+};
+
+}  // namespace quimb
