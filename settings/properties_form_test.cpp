@@ -422,10 +422,13 @@ class PropertiesFormTest : public QObject {
         QCOMPARE(later.eAlarmSound->text(), QString("Quimb95.wav"));
     }
 
-    void stayOnTopChangesOnlyAShownWindowAndLeavesItInPlace() {
+    void stayOnTopLeavesAShownWindowInPlaceAndAHiddenOneHidden() {
         QWidget window;
         window.setGeometry(120, 140, 300, 200);
-        SetStayOnTop(&window, true);  // not shown: left as it is
+        SetStayOnTop(&window, true);  // not shown: on top once shown, and not shown by it
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!window.isVisible());
+        SetStayOnTop(&window, false);
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window.isVisible());
 
@@ -463,10 +466,11 @@ class PropertiesFormTest : public QObject {
             QVERIFY(w->isVisible());
         }
         f.form.cbOnTop->setChecked(false);
-        f.form.bOKClick();  // the dialog hides first, and keeps its flag
+        f.form.bOKClick();  // the dialog hides first, and follows for its next showing
         QVERIFY(!f.main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!schedule.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(f.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!f.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!f.form.isVisible());
     }
 
     void hintsCanBeSwitchedOffForTheWholeProgram() {

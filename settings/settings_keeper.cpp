@@ -42,10 +42,13 @@ void ShowHints(bool on) {
 }
 
 void SetStayOnTop(QWidget* window, bool on) {
-    if (!window || !window->isVisible())
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+    // A hidden window takes it for its next showing: a stored "OnTop" holds from the start.
+    if (!window->isVisible()) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
         return;
+    }
     // A change of window flags takes the window down; it comes back where it was, as
     // large as it was, and the keyboard stays where it was.
     const QPoint pos = window->pos();
@@ -68,6 +71,7 @@ SettingsKeeper::SettingsKeeper(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 void SettingsKeeper::AddOnTopWindow(QWidget* window) {
     onTopWindows_.append(window);
+    SetStayOnTop(window, settings_.onTop);  // a window made after the start follows at once
 }
 
 void SettingsKeeper::Load() {

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace quimb {
 
-// Puts a shown window into the always-on-top group (on) or takes it out (off), without
-// moving, resizing or activating it. A window that is not shown is left as it is.
+// Puts a window into the always-on-top group (on) or takes it out (off); a shown one
+// without moving, resizing or activating it, a hidden one for when it is next shown.
 void SetStayOnTop(QWidget* window, bool on);
 
 // Tool tips for the whole program, on or off.

@@ -22,6 +22,7 @@
 #include "controls/tray_picture.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
+#include "diary/ui/schedule_form.h"
 #include "notes/ui/notes_page.h"
 #include "settings/properties_form.h"
 #include "settings/settings_store.h"
@@ -496,8 +497,11 @@ class QuimbFormTest : public FormTest {
         QVERIFY(form->Keeper->Settings().onTop);
         QVERIFY(!form->Keeper->Settings().showHints);
         // Nor the windows and the page a start does not show (made later, they take the
-        // settings as they stand: the schedule and find tests).
+        // settings as they stand: the schedule and find tests). A stored "OnTop" holds from
+        // the start, for the window and for a window made later.
         QVERIFY(!form->NotesPage && !form->ScheduleForm && !form->FindForm);
+        QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(form->MakeScheduleForm()->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(form->DayPage->Calendar->CalColor(), TColor(0x00112233));
         const QFont font = SettingsFont(form->Keeper->Settings());
         QCOMPARE(font.pointSize(), 14);

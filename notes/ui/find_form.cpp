@@ -72,6 +72,7 @@ void TFindForm::ShowFindWindow() {
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
     }
     move(at);
+    SetStayOnTop(this, true);  // while hidden: it comes up on top rather than being taken down
     show();
     raise();
     activateWindow();
