@@ -74,6 +74,11 @@ void SettingsKeeper::AddOnTopWindow(QWidget* window) {
     SetStayOnTop(window, settings_.onTop);  // a window made after the start follows at once
 }
 
+void SettingsKeeper::Follow(QObject* owner, SettingsTargets::Apply apply) {
+    apply(settings_);
+    targets_.Add(owner, std::move(apply));
+}
+
 void SettingsKeeper::Load() {
     SettingsBatch batch;
     settings_.modemPort = ReadSettingInteger("ModemPort", 0);

@@ -33,6 +33,8 @@ class SettingsKeeper {
     // Where every window registers what it takes from the settings; applied in the
     // order of registration, after stay-on-top and hints.
     SettingsTargets& Targets() { return targets_; }
+    // Registers a window made after the start and gives it the settings as they stand.
+    void Follow(QObject* owner, SettingsTargets::Apply apply);
     // A further window that follows "NA VRHU", after the main window and those added
     // before it.
     void AddOnTopWindow(QWidget* window);

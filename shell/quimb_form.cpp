@@ -161,9 +161,7 @@ TNotesPage* TQuimbForm::MakeNotesPage() {
     NotesPage->TodayText = [this] { return TodayText; };
     connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
     NotesPage->SetTreeWidth(NotesTreeWidth);
-    Keeper->Targets().Add(NotesPage,
-                          [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
-    NotesPage->ApplySettings(Keeper->Settings());
+    Keeper->Follow(NotesPage, [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
     // The modem port is read from the settings at each dial.
     NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
     NotesPage->show();
@@ -179,9 +177,7 @@ TScheduleForm* TQuimbForm::MakeScheduleForm() {
     ScheduleForm->Clock = [this] { return clock_->Now(); };
     ScheduleForm->SetRefreshHandler([this] { ScheduleButtonClick(); });
     ScheduleForm->OnHelp = [this] { ShowHelp(9); };
-    Keeper->Targets().Add(ScheduleForm,
-                          [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
-    ScheduleForm->ApplySettings(Keeper->Settings());
+    Keeper->Follow(ScheduleForm, [this](const UserSettings& s) { ScheduleForm->ApplySettings(s); });
     Keeper->AddOnTopWindow(ScheduleForm);
     return ScheduleForm;
 }
@@ -191,8 +187,7 @@ TFindForm* TQuimbForm::MakeFindForm() {
         return FindForm;
     FindForm = new TFindForm(diary_, notes_, *this, nullptr);
     FindForm->OnHelp = [this] { ShowHelp(10); };
-    Keeper->Targets().Add(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
-    FindForm->ApplySettings(Keeper->Settings());
+    Keeper->Follow(FindForm, [this](const UserSettings& s) { FindForm->ApplySettings(s); });
     Keeper->AddOnTopWindow(FindForm);
     return FindForm;
 }
@@ -341,10 +336,13 @@ void TQuimbForm::LoadAllData() {
     // paint, so that it does not compete with the window and the display for the
     // processor while the window comes up.
     JoinNotes();
-    if (isVisible())
+    if (isVisible()) {
         notes_.StartLoadingNotes();
-    else
+    } else {
         notesWaiting_ = true;
+        // A window never painted (hidden, elsewhere) has them read a second later anyway.
+        QTimer::singleShot(1000, this, &TQuimbForm::StartWaitingNotes);
+    }
     calc_.CalcClear();
     CalcPage->StackChanged();
     ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
@@ -589,7 +587,6 @@ void TQuimbForm::SecondTimeout() {
                 form->Second.start(form->NextTickDelay());
         }
     } rearm{this};
-    StartWaitingNotes();  // a window that was never painted (hidden, elsewhere) reads them now
     SecondTimer();
 }
 

@@ -54,14 +54,6 @@ FileError GuardedFile::Load(const fs::path& file,
     return error;
 }
 
-FileError GuardedFile::LoadWhole(const fs::path& file, std::string& bytes) {
-    RemoveLeftoverTemporaries(file);
-    FileStamp stamp;
-    const FileError error = ReadWholeFile(file, bytes, &stamp);
-    Loaded(error, stamp);
-    return error;
-}
-
 FileError GuardedFile::KeepOtherVersion(const fs::path& file, fs::path& kept) {
     const std::string base = file.filename().string() + ".changed-" + FileTimeStamp(Now());
     for (int n = 0; n < 100; ++n) {

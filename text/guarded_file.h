@@ -49,7 +49,6 @@ class GuardedFile {
     // temporaries of a save ended by force are removed first.
     FileError Load(const std::filesystem::path& file,
                    const std::function<bool(std::string_view)>& feed);
-    FileError LoadWhole(const std::filesystem::path& file, std::string& bytes);
 
     // The file exists but could not be read whole at the last load (a missing file is
     // not unreadable).

@@ -46,7 +46,10 @@ class Guarded : public ::testing::Test {
     }
     std::string Load() {
         std::string bytes;
-        guard.LoadWhole(file, bytes);
+        guard.Load(file, [&bytes](std::string_view piece) {
+            bytes += piece;
+            return true;
+        });
         return bytes;
     }
     SaveOutcome Save(const std::string& bytes) {
