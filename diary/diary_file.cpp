@@ -5,6 +5,7 @@
 
 #include "diary/diary.h"
 #include "text/piece_lines.h"
+#include "text/save_buffer.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -69,15 +70,17 @@ void Diary::ReadDiaryBytes(std::string_view bytes) {
     reader.Finish();
 }
 
-std::string Diary::WriteDiaryBytes() const {
-    std::size_t size = 0;
-    for (const auto& head : DiarySlots) {
-        for (const TEvents* e = head.get(); e; e = e->Next.get()) size += 8 + e->Text.size();
-        size += 3;
-    }
-    std::string out;
-    out.resize(size);
-    char* w = out.data();
+namespace {
+
+// The bytes of a day's lines and its closing marker line.
+std::size_t DayBytes(const TEvents* head) {
+    std::size_t size = 3;
+    for (const TEvents* e = head; e; e = e->Next.get()) size += 8 + e->Text.size();
+    return size;
+}
+
+// Writes DayBytes(head) bytes at w; returns the end.
+char* WriteDay(char* w, const TEvents* head) {
     auto two = [&w](unsigned n) {
         if (n >= 100) {
             *w++ = '?';
@@ -87,21 +90,31 @@ std::string Diary::WriteDiaryBytes() const {
             *w++ = char('0' + n % 10);
         }
     };
-    for (const auto& head : DiarySlots) {
-        for (const TEvents* e = head.get(); e; e = e->Next.get()) {
-            *w++ = DigitChar(e->Locked);
-            *w++ = DigitChar(e->EventType);
-            two(e->Time / 100u);  // the fields of FourDigitText
-            two(e->Time % 100u);
-            std::memcpy(w, e->Text.data(), e->Text.size());
-            w += e->Text.size();
-            *w++ = '\r';
-            *w++ = '\n';
-        }
-        *w++ = char(MarkerByte);
+    for (const TEvents* e = head; e; e = e->Next.get()) {
+        *w++ = DigitChar(e->Locked);
+        *w++ = DigitChar(e->EventType);
+        two(e->Time / 100u);  // the fields of FourDigitText
+        two(e->Time % 100u);
+        std::memcpy(w, e->Text.data(), e->Text.size());
+        w += e->Text.size();
         *w++ = '\r';
         *w++ = '\n';
     }
+    *w++ = char(MarkerByte);
+    *w++ = '\r';
+    *w++ = '\n';
+    return w;
+}
+
+}  // namespace
+
+std::string Diary::WriteDiaryBytes() const {
+    std::size_t size = 0;
+    for (const auto& head : DiarySlots) size += DayBytes(head.get());
+    std::string out;
+    out.resize(size);
+    char* w = out.data();
+    for (const auto& head : DiarySlots) w = WriteDay(w, head.get());
     return out;
 }
 
@@ -120,8 +133,25 @@ void Diary::LoadDiary() {
 
 SaveJob Diary::SaveDiaryJob() {
     const std::filesystem::path file = DiaryFilePath();
-    return {file, [this, file, bytes = WriteDiaryBytes()] {
-                return FileGuard.Save(file, [&bytes](SafeFileWriter& out) { out.Write(bytes); });
+    // Into large blocks (see SaveBuffer), gathered day by day in one reused string: a
+    // fresh buffer of the file's size, filled first, costs the window more than the making.
+    auto bytes = std::make_shared<SaveBuffer>();
+    std::string piece;
+    for (const auto& head : DiarySlots) {
+        const std::size_t at = piece.size();
+        const std::size_t size = DayBytes(head.get());
+        if (at > 0 && at + size > 64 * 1024) {
+            bytes->Append(piece);
+            piece.clear();
+        }
+        piece.resize(piece.size() + size);
+        WriteDay(piece.data() + piece.size() - size, head.get());
+    }
+    bytes->Append(piece);
+    return {file, [this, file, bytes] {
+                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
+                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
+                });
             }};
 }
 

@@ -148,10 +148,9 @@ class Notes {
     // The rules that keep NOTES.DAT safe between loads and saves.
     GuardedFile FileGuard;
     void FreeNotes();
-    // Every record and page line of `category` and everything below it. `spill`,
-    // when given, takes what has piled up in `out` after each category.
-    void WriteCategory(std::string& out, Category& category, int level,
-                       const std::function<void(std::string&)>& spill = {});
+    // Every category in the file's order (depth first) with its level, each given an
+    // empty page first if it has none.
+    void ForEachRecord(const std::function<void(const Category&, int level)>& take);
     // The whole file's bytes, as SaveNotes writes them.
     std::string NotesBytes();
     // Replaces the tree by the one the bytes hold; the default tree when they

@@ -7,7 +7,6 @@
 
 #include "notes/notes.h"
 #include "text/piece_lines.h"
-#include "text/save_buffer.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
@@ -147,7 +146,7 @@ class NotesReader {
     // and the page gets an exact copy: no room left over from growing in every page.
     void EndPage() {
         if (current_ && !page_.empty())
-            current_->Page->Lines = page_;
+            current_->Page->Lines = page_.Unshared();
         page_.clear();
     }
 
@@ -160,10 +159,9 @@ class NotesReader {
     PieceLines lines_;
 };
 
-void Notes::WriteCategory(std::string& out, Category& category, int level,
-                          const std::function<void(std::string&)>& spill) {
-    if (!category.Page)
-        category.Page = NewPage();
+namespace {
+
+void AppendRecordLine(std::string& out, const Category& category, int level) {
     const TNotePage& page = *category.Page;
     out += kRecordMark;
     // Adding and moving keep the tree within nine levels; a deeper level would
@@ -174,34 +172,48 @@ void Notes::WriteCategory(std::string& out, Category& category, int level,
     // Names enter the model without line breaks; this only guards the file.
     for (char c : category.Name()) out += IsLineBreakOrEnd(c) ? ' ' : c;
     out += "\r\n";
+}
+
+void AppendPageLines(std::string& out, const PageLines& lines) {
     // Room grows by doubling: an exact reserve at every page would copy all that came
     // before it once per page.
-    const std::size_t need = out.size() + page.Lines.Bytes().size() + 2 * page.Lines.size();
+    const std::size_t need = out.size() + lines.Bytes().size() + 2 * lines.size();
     if (need > out.capacity())
         out.reserve(std::max(need, 2 * out.capacity()));
     // Line breaks and the end byte are rare in a page: one look at its whole text spares
     // looking at every line.
-    const std::string_view text = page.Lines.Bytes();
+    const std::string_view text = lines.Bytes();
     const bool anyBreak = std::memchr(text.data(), '\r', text.size()) ||
                           std::memchr(text.data(), '\n', text.size()) ||
                           std::memchr(text.data(), kEndOfFile, text.size());
-    for (std::string_view line : page.Lines) {
+    for (std::string_view line : lines) {
         if (anyBreak ? NeedsEscape(line) : !line.empty() && line[0] == kRecordMark)
             AppendEscaped(out, line);
         else
             out.append(line);
         out.append("\r\n", 2);
     }
-    if (spill)
-        spill(out);
-    for (int i = 0; i < category.ChildCount(); ++i)
-        WriteCategory(out, *category.Child(i), level + 1, spill);
+}
+
+}  // namespace
+
+void Notes::ForEachRecord(const std::function<void(const Category&, int level)>& take) {
+    std::function<void(Category&, int)> walk = [&](Category& category, int level) {
+        if (!category.Page)
+            category.Page = NewPage();
+        take(category, level);
+        for (int i = 0; i < category.ChildCount(); ++i) walk(*category.Child(i), level + 1);
+    };
+    if (root_)
+        walk(*root_, 1);
 }
 
 std::string Notes::NotesBytes() {
     std::string out;
-    if (root_)
-        WriteCategory(out, *root_, 1);
+    ForEachRecord([&out](const Category& category, int level) {
+        AppendRecordLine(out, category, level);
+        AppendPageLines(out, category.Page->Lines);
+    });
     return out;
 }
 
@@ -302,20 +314,32 @@ SaveJob Notes::SaveNotesJob() {
                     return nothing;
                 }};
     }
-    // Gathered page by page in one reused string; the book's bytes go into a buffer of
-    // large blocks (see SaveBuffer).
-    auto bytes = std::make_shared<SaveBuffer>();
-    std::string out;
-    WriteCategory(out, *root_, 1, [&bytes](std::string& piece) {
-        if (piece.size() >= 64 * 1024) {
-            bytes->Append(piece);
-            piece.clear();
-        }
+    // The book as it stands now: each record's line, and its page's lines shared with
+    // the page (a page changed from here on takes a copy of its own). The writer's
+    // thread makes the bytes from it, so the window never waits for a large book.
+    struct Record {
+        std::string line;
+        PageLines lines;
+    };
+    auto records = std::make_shared<std::vector<Record>>();
+    ForEachRecord([&records](const Category& category, int level) {
+        Record& record = records->emplace_back();
+        AppendRecordLine(record.line, category, level);
+        record.lines = category.Page->Lines;
     });
-    bytes->Append(out);
-    return {file, [this, file, bytes] {
-                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
-                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
+    return {file, [this, file, records] {
+                return FileGuard.Save(file, [&records](SafeFileWriter& writer) {
+                    // Gathered in one reused string and written in pieces of some 64 KB.
+                    std::string out;
+                    for (const Record& record : *records) {
+                        out += record.line;
+                        AppendPageLines(out, record.lines);
+                        if (out.size() >= 64 * 1024) {
+                            writer.Write(out);
+                            out.clear();
+                        }
+                    }
+                    writer.Write(out);
                 });
             }};
 }

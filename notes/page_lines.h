@@ -2,6 +2,11 @@
 // book of many short lines costs a little more than its file instead of a string
 // (and a heap block) per line. Lines come out as views into the block: a view
 // lasts until the next change of the lines.
+//
+// Copies share the block until one of them changes (the changed one takes a copy of
+// its own first), so that a save can hold the whole book's pages for a writer thread
+// at the cost of a pointer per page while the window goes on changing them. A copy may
+// be read and released on another thread; it is changed only on the thread that made it.
 #pragma once
 
 #include <compare>
@@ -10,6 +15,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,18 +74,19 @@ class PageLines {
     // Implicit, so that a list of lines (a test's, a table's) stands where a page's does.
     PageLines(const std::vector<std::string>& lines);
 
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return block_ ? block_->ends.size() : 0; }
+    bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t i) const {
-        const std::uint32_t start = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(text_).substr(start, ends_[i] - start);
+        const std::vector<std::uint32_t>& ends = block_->ends;
+        const std::uint32_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(block_->text).substr(start, ends[i] - start);
     }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
     // Every line's bytes one after another, nothing between them.
-    std::string_view Bytes() const { return text_; }
+    std::string_view Bytes() const { return block_ ? std::string_view(block_->text) : ""; }
 
     void push_back(std::string_view line);
     // Line i becomes `line`; the lines after it move in the block.
@@ -89,22 +96,27 @@ class PageLines {
     void insert(std::size_t at, const PageLines& lines);
     void clear();
     void reserve(std::size_t lines, std::size_t bytes);
-    // Drops the room that growing left over (a copy keeps none either).
+    // Drops the room that growing left over.
     void shrink_to_fit();
+    // A copy of its own, sharing nothing, without the room that growing left over.
+    PageLines Unshared() const;
 
     std::vector<std::string> ToVector() const;
 
-    friend bool operator==(const PageLines& a, const PageLines& b) {
-        return a.ends_ == b.ends_ && a.text_ == b.text_;
-    }
+    friend bool operator==(const PageLines& a, const PageLines& b);
     friend bool operator==(const PageLines& a, const std::vector<std::string>& b);
 
   private:
+    struct Block {
+        std::string text;
+        std::vector<std::uint32_t> ends;  // ends[i]: where line i ends in text
+    };
+    // The block, unshared, for a change.
+    Block& Own();
     // Past the last byte of a line, in the block.
-    std::uint32_t EndAfter(std::size_t bytes) const;
+    static std::uint32_t EndAfter(const Block& block, std::size_t bytes);
 
-    std::string text_;
-    std::vector<std::uint32_t> ends_;  // ends_[i]: where line i ends in text_
+    std::shared_ptr<Block> block_;  // none while no line was ever added
 };
 
 // As a list of quoted lines, for the messages of failed tests.

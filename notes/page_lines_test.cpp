@@ -11,6 +11,7 @@ using Lines = std::vector<std::string>;
 
 // Each change against the same change on a list of strings, from pages whose edges
 // differ: no line, one line, empty lines first and last, a line holding a line break.
+// A copy made before the change (as a save holds the book's pages) keeps the lines.
 TEST(PageLinesTest, ChangesAgreeWithAListOfStrings) {
     struct Change {
         const char* name;
@@ -66,6 +67,15 @@ TEST(PageLinesTest, ChangesAgreeWithAListOfStrings) {
         {"append by insert", [](PageLines& p) { p.insert(p.size(), PageLines{"z"}); },
          [](Lines& l) { l.push_back("z"); }},
         {"insert nothing", [](PageLines& p) { p.insert(0, PageLines{}); }, [](Lines&) {}},
+        {"insert a copy of itself",
+         [](PageLines& p) {
+             const PageLines copy = p;
+             p.insert(p.size() / 2, copy);
+         },
+         [](Lines& l) {
+             const Lines copy = l;
+             l.insert(l.begin() + std::ptrdiff_t(l.size() / 2), copy.begin(), copy.end());
+         }},
         {"assign", [](PageLines& p) { p.assign(3, "same"); },
          [](Lines& l) { l.assign(3, "same"); }},
         {"clear", [](PageLines& p) { p.clear(); }, [](Lines& l) { l.clear(); }},
@@ -76,9 +86,11 @@ TEST(PageLinesTest, ChangesAgreeWithAListOfStrings) {
         for (const Change& change : changes) {
             SCOPED_TRACE(testing::Message() << change.name << " on " << PageLines(start));
             PageLines page(start);
+            const PageLines before = page;
             Lines list = start;
             change.onPage(page);
             change.onList(list);
+            EXPECT_EQ(before, start);
             EXPECT_EQ(page, list);
             EXPECT_EQ(page.ToVector(), list);
             EXPECT_EQ(page, PageLines(list));  // nothing stale behind the last line
