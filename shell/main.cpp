@@ -128,8 +128,6 @@ int main(int argc, char** argv) {
     // Closing the window hides it in the tray; only the exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     instance.Listen();
-    // A new user's data folder gets the program's own alarm sound.
-    quimb::InstallDefaultAlarmSound();
 
     // A signal while the start still shows a box (an invalid parameter) closes the box;
     // the exit itself waits for the loaded window.
@@ -153,6 +151,9 @@ int main(int argc, char** argv) {
         mainForm.ExitClick();
         return 0;
     }
+    // A new user's data folder gets the program's own alarm sound, after the first paint.
+    QObject::connect(&mainForm, &quimb::TQuimbForm::StartFinished, &app,
+                     [] { quimb::InstallDefaultAlarmSound(); });
     QObject::connect(&instance, &quimb::SingleInstance::RestoreRequested, &mainForm,
                      &quimb::TQuimbForm::WMRestoreRequest);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,

@@ -14,6 +14,7 @@
 #include <exception>
 #include <vector>
 
+#include "calculator/ui/calculator_grid.h"
 #include "calculator/ui/calculator_page.h"
 #include "controls/about_add_form.h"
 #include "controls/simple_calendar.h"
@@ -134,15 +135,14 @@ void TQuimbForm::BuildPages() {
     connect(this, &TQuimbForm::EndEditing, DayPage, &TDayPage::EndEditing);
     connect(this, &TQuimbForm::TodayPictureChanged, DayPage, &TDayPage::SetTodayPicture);
     connect(this, &TQuimbForm::TodayChanged, DayPage, &TDayPage::TodayChanged);
-    CalcPage = new TCalculatorPage(calc_, CalculatorPage);
-    CalculatorPage->layout()->addWidget(CalcPage);
-    CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (PageControl->widget(index) == NotesTreePage) {
             JoinNotes();
             if (!NotesPage)
                 MakeNotesPage()->setFocus(Qt::TabFocusReason);
         }
+        if (PageControl->widget(index) == CalculatorPage && !CalcPage)
+            MakeCalcPage()->CalculatorGrid->setFocus(Qt::TabFocusReason);
         // Back to the control that had the focus when the page was left.
         if (index >= 0 && index < int(pageFocus_.size()) && pageFocus_[std::size_t(index)])
             pageFocus_[std::size_t(index)]->setFocus(Qt::TabFocusReason);
@@ -166,6 +166,20 @@ TNotesPage* TQuimbForm::MakeNotesPage() {
     NotesPage->EnableContacts([this]() -> const UserSettings& { return Keeper->Settings(); });
     NotesPage->show();
     return NotesPage;
+}
+
+// The calculator's page is made once the window is first painted (or sooner, when shown
+// or typed to before): its start state (decimal mode, the last row selected) comes with
+// it, and nothing reaches the calculator before.
+TCalculatorPage* TQuimbForm::MakeCalcPage() {
+    if (CalcPage)
+        return CalcPage;
+    CalcPage = new TCalculatorPage(calc_, CalculatorPage);
+    CalculatorPage->layout()->addWidget(CalcPage);
+    CalcPage->SetHelpHandler([this] { ShowPageHelp(); });
+    Keeper->Follow(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
+    CalcPage->show();
+    return CalcPage;
 }
 
 // The schedule and find windows are made when first asked for, with the settings as
@@ -242,7 +256,6 @@ void TQuimbForm::RegisterSettings() {
         DayPage->Calendar->SetCalColor(s.colourCalendar);
         DayPage->SetGridFont(SettingsFont(s));
     });
-    targets.Add(CalcPage, [this](const UserSettings& s) { CalcPage->ApplySettings(s); });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
 }
 
@@ -255,12 +268,9 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     }
     PageControl->setCurrentWidget(CalendarPage);
     diary_.FileGuard.FallbackFolder = notes_.FileGuard.FallbackFolder = StateFolder();
-    // The calculator's start state (hexadecimal key once, row 7 selected) comes with its page.
     LoadAllData();
     UpdateWindowIcon();
     AlarmPending = false;
-    if (!NoTray)
-        CreateTray();
     diary_.ClockMinute = 99;  // so that the first tick does the minute's work
     Second.start();
     {
@@ -344,7 +354,8 @@ void TQuimbForm::LoadAllData() {
         QTimer::singleShot(1000, this, &TQuimbForm::StartWaitingNotes);
     }
     calc_.CalcClear();
-    CalcPage->StackChanged();
+    if (CalcPage)
+        CalcPage->StackChanged();
     ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
     if (!NotesStillLoading())
         ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
@@ -357,9 +368,24 @@ void TQuimbForm::StartWaitingNotes() {
     notes_.StartLoadingNotes();
 }
 
+void TQuimbForm::FinishStart() {
+    if (startFinished_)
+        return;
+    startFinished_ = true;
+    StartWaitingNotes();
+    if (exited_)
+        return;  // an exit during the start needs none of the rest
+    if (!NoTray)
+        CreateTray();
+    MakeCalcPage();
+    emit StartFinished();
+}
+
 bool TQuimbForm::event(QEvent* event) {
     if (event->type() == QEvent::Paint && notesWaiting_)
         QMetaObject::invokeMethod(this, &TQuimbForm::StartWaitingNotes, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && !startFinished_)
+        QMetaObject::invokeMethod(this, &TQuimbForm::FinishStart, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }
 
@@ -429,6 +455,7 @@ void TQuimbForm::FreeAllData() {
 // ---- Shown and hidden ---------------------------------------------------------------
 
 void TQuimbForm::HideToTray() {
+    FinishStart();  // the tray icon first: hidden without it, the window could not come back
     emit EndEditing();
     // The window goes at once; a large book is written and synced behind it.
     StartSaving();
@@ -591,6 +618,7 @@ void TQuimbForm::SecondTimeout() {
 }
 
 void TQuimbForm::SecondTimer() {
+    FinishStart();  // for a window never painted
     const std::uint16_t lastMinute = diary_.ClockMinute;
     const std::uint16_t lastMonth = monthRolled_;
     const TDateTime now = clock_->Now();
@@ -858,7 +886,7 @@ bool TQuimbForm::FormKeyPress(QKeyEvent* event) {
     // has the focus. The day page takes its Ctrl+X, Ctrl+C and Ctrl+V itself
     // (TDayPage::ClipboardKey): routing them here as well would cut or paste twice.
     if (PageControl->currentWidget() == CalculatorPage)
-        return CalcPage->FormKeyPress(event);
+        return MakeCalcPage()->FormKeyPress(event);
     return false;
 }
 

@@ -59,8 +59,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     QWidget* CalculatorPage = nullptr;
     // The diary's day page, the content of CalendarPage.
     TDayPage* DayPage = nullptr;
-    // The calculator, the content of CalculatorPage.
+    // The calculator, the content of CalculatorPage: made when first shown.
     TCalculatorPage* CalcPage = nullptr;
+    TCalculatorPage* MakeCalcPage();
     // The notes page, the content of NotesTreePage: made when first shown or needed.
     TNotesPage* NotesPage = nullptr;
     TNotesPage* MakeNotesPage();
@@ -118,6 +119,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     HelpWindow* helpWindow() const { return help_; }
 
     // ---- Lifecycle ----------------------------------------------------------
+    // What the first paint need not wait for, done once it is painted (or at the first
+    // tick, or the first hide, whichever comes first): the notes' reading, the tray icon,
+    // the calculator's page, then StartFinished.
+    void FinishStart();
     void LoadAllData();
     // The bytes of every file are made now and written beside the window; what became of
     // them is told when they are written (or at WaitForSaves).
@@ -195,6 +200,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void TodayPictureChanged(const QIcon& picture);
     // The minute's work found a new day: what marks today on the day page moves on.
     void TodayChanged();
+    // The start's work after the first paint is done (see FinishStart).
+    void StartFinished();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -225,6 +232,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Diary diary_;
     std::future<std::unique_ptr<Diary>> diaryRead_;  // taken by the first load
     bool notesWaiting_ = false;                      // the notes' reading waits for the first paint
+    bool startFinished_ = false;
     void StartWaitingNotes();
     Notes notes_;
     // After the data it writes: it goes first, writing whatever is still queued.

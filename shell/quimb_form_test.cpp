@@ -17,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "calculator/ui/calculator_page.h"
 #include "controls/about_add_form.h"
 #include "controls/simple_calendar.h"
 #include "controls/tray_picture.h"
@@ -115,6 +116,28 @@ class QuimbFormTest : public FormTest {
                 icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                 DrawTrayPicture(7, true, 2));
         }
+    }
+
+    // The tray icon and the calculator's page wait for the first paint, and come at once
+    // when the window goes to the tray before it (hidden without a tray icon, the window
+    // could not be brought back).
+    void SomeOfTheStartWaitsForTheFirstPaint() {
+        {
+            auto form = MakeUnfinished(At(2025, 3, 7, 10, 0, 0), {});
+            QSignalSpy finished(form.get(), &TQuimbForm::StartFinished);
+            QVERIFY(!form->TrayIcon() && !form->CalcPage);
+            form->show();
+            QTRY_VERIFY(form->TrayIcon() && form->CalcPage);
+            QVERIFY(form->TrayIcon()->isVisible());
+            QCOMPARE(form->CalcPage->parentWidget(), form->CalculatorPage);
+            QCOMPARE(finished.count(), 1);
+            form->HideToTray();
+            QCOMPARE(finished.count(), 1);
+        }
+        auto form = MakeUnfinished(At(2025, 3, 7, 10, 0, 0), {});
+        form->HideToTray();
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(form->TrayIcon() && form->TrayIcon()->isVisible());
     }
 
     void CommandLine_data() {

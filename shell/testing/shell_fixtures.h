@@ -61,6 +61,12 @@ class FormTest : public QObject {
     }
     std::unique_ptr<TQuimbForm> Make(TDateTime now) { return Make(now, args_); }
     std::unique_ptr<TQuimbForm> Make(TDateTime now, const QStringList& args) {
+        auto form = MakeUnfinished(now, args);
+        form->FinishStart();  // as the first paint does
+        return form;
+    }
+    // Before its first paint.
+    std::unique_ptr<TQuimbForm> MakeUnfinished(TDateTime now, const QStringList& args) {
         auto clock = std::make_unique<FixedClock>();
         clock->now = now;
         clock_ = clock.get();
