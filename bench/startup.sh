@@ -43,6 +43,9 @@ one_start() {
     if [ -n "$data" ]; then
         cp "$tmp/diary$data" "$work/DIARY.DAT"
         cp "$tmp/notes$3" "$work/NOTES.DAT"
+        # Written out before the clock starts: a user's files are not 60 MB of fresh
+        # writes that the kernel flushes while the program starts.
+        sync "$work/DIARY.DAT" "$work/NOTES.DAT"
     fi
     XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" "$clock" "$work" 2 "$program"
 }
