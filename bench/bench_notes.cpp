@@ -106,7 +106,8 @@ void BM_SaveNotes(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNotes)->Unit(benchmark::kMillisecond);
 
-// What a save holds the window's thread for: making the bytes; the writing runs beside.
+// What a save holds the window's thread for: taking the book as it stands (each record's
+// line, and its page shared); making the bytes and writing them run beside.
 void BM_MakeSaveJob(benchmark::State& state) {
     Book& book = TheBook();
     book.notes.LoadNotes();
