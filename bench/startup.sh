@@ -92,9 +92,21 @@ for c in "${cases[@]}"; do
 done
 echo
 ratio() { calc "$1 / $2"; }
-printf 'start, empty folder / bare:       %.2f (goal at most 1.05)\n' "$(ratio "$med_empty" "$med_bare")"
-printf 'start, 20,000 + 10 MB / bare:     %.2f (goal at most 1.10)\n' "$(ratio "$med_mid" "$med_bare")"
-printf 'start, 100,000 + 50 MB / bare:    %.2f (goal at most 1.25)\n' "$(ratio "$med_large" "$med_bare")"
+# Each round's start against the bare window's start of the same round, so that a slow
+# spell of the machine, which moves both, cancels out: the median of those ratios.
+paired() {
+    paste <(echo "${maps[$1]}" | tr ' ' '\n' | grep -v '^$') \
+        <(echo "${maps[bare]}" | tr ' ' '\n' | grep -v '^$') |
+        awk '{ print $1 / $2 }' | median
+}
+printf '%-34s %13s %16s %s\n' "start / bare window" "of medians" "paired, median" "goal"
+printf '%-34s %13.2f %16.2f %s\n' "empty folder" "$(ratio "$med_empty" "$med_bare")" \
+    "$(paired empty)" "at most 1.05"
+printf '%-34s %13.2f %16.2f %s\n' "20,000 + 10 MB" "$(ratio "$med_mid" "$med_bare")" \
+    "$(paired mid)" "at most 1.10"
+printf '%-34s %13.2f %16.2f %s\n' "100,000 + 50 MB" "$(ratio "$med_large" "$med_bare")" \
+    "$(paired large)" "at most 1.25"
+echo
 printf 'RSS, empty program / bare:        %.2f (goal at most 1.15)\n' "$(ratio "$rss_empty" "$rss_bare")"
 printf 'RSS per byte of data, 20k + 10 MB: %.2f (goal at most 1.2)\n' \
     "$(calc "($rss_mid - $rss_empty) * 1024 / $bytes_mid")"
