@@ -39,7 +39,9 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 [ -n "$main" ] || { echo "the window did not appear" >&2; exit 1; }
-sleep 3  # let start-up settle
+# Let the start settle, and the toolkit's pooled worker threads expire (30 s idle): a
+# thread that ends within a measured minute takes its time out of the sum below.
+sleep 35
 
 ticks=$(getconf CLK_TCK)
 # CPU time of all the process's threads: user + system from stat (in clock ticks) and the
@@ -60,11 +62,11 @@ measure() {
         "$(calc "$(rss_kb) / 1024")"
 }
 
-echo "quimb95 idle cost (target: at most 10 ms CPU a minute)"
+echo "quimb95 idle cost (goal: at most 1 ms CPU a minute hidden in the tray, no alarm waiting)"
 measure shown
 if [ -x "$close" ]; then
     "$close" "$main"
-    sleep 1
+    sleep 3  # the hide's save written and reported
     measure hidden
 else
     echo "hidden: skipped (build e2e_x_close to close the window)"
