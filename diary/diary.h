@@ -148,7 +148,8 @@ class Diary {
     // Releases every entry of every slot; DayList becomes empty.
     void FreeDiary();
 
-    // The ring from and to the bytes of DIARY.DAT (the file routines use these).
+    // The ring from and to the bytes of DIARY.DAT as one block (the export tool, tests);
+    // LoadDiary and SaveDiaryJob go by pieces.
     void ReadDiaryBytes(std::string_view bytes);
     std::string WriteDiaryBytes() const;
 

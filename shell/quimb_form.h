@@ -59,7 +59,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     QWidget* CalculatorPage = nullptr;
     // The diary's day page, the content of CalendarPage.
     TDayPage* DayPage = nullptr;
-    // The calculator, the content of CalculatorPage: made when first shown.
+    // The calculator, the content of CalculatorPage: made after the first paint (see
+    // FinishStart), or sooner when its page is shown or typed to.
     TCalculatorPage* CalcPage = nullptr;
     TCalculatorPage* MakeCalcPage();
     // The notes page, the content of NotesTreePage: made when first shown or needed.
