@@ -2,8 +2,8 @@
 // window of Quimb95 shows at start (a main window, a tab widget of three pages, a status
 // bar with three panels), and nothing else. With QUIMB95_STARTUP_LOG set it reports its
 // first paint the way quimb95 does. With BARE_WINDOW_TICK set it also runs a timer that
-// fires every second and does nothing: the floor of any program that wakes once a second
-// (bench/idle_cost.sh).
+// fires every second (or every BARE_WINDOW_TICK seconds, if more than one) and does
+// nothing: the floor of any program that wakes that often (bench/idle_cost.sh).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG"))
         window.installEventFilter(&log);
     QTimer tick;
-    tick.setInterval(1000);
+    const int tickSeconds = qEnvironmentVariableIntValue("BARE_WINDOW_TICK");
+    tick.setInterval(1000 * (tickSeconds > 0 ? tickSeconds : 1));
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [] {});
     if (qEnvironmentVariableIsSet("BARE_WINDOW_TICK"))

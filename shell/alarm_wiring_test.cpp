@@ -112,6 +112,44 @@ class AlarmWiringTest : public FormTest {
         QVERIFY(!form->AlarmPending);
     }
 
+    // Hidden with nothing to show, the window's thread sleeps until the minute with work;
+    // the last tick's minute number and the alarm's are the same (an hour apart).
+    void TheHiddenWindowSleepsUntilTheMinuteOfTheNextAlarm() {
+        WriteDiary({{SlotIndex(3, 12), {"011000Standup", "020930Done"}}});
+        auto form = Make(At(2025, 3, 12, 9, 0, 30), {});
+        form->show();
+        form->HideToTray();
+        QTRY_VERIFY(form->IdleWatching());  // from the first tick on
+        QVERIFY(!form->Second.isActive());
+        // A pop-up made meanwhile (a reminder note) takes the present time.
+        clock_->now = At(2025, 3, 12, 9, 41, 0);
+        QCOMPARE(form->AlarmClockNow().minute, 41);
+        form->minuteWatch().Poke();
+        QTest::qWait(50);
+        QVERIFY(form->Alarms->OpenPopups().isEmpty());
+        QVERIFY(form->IdleWatching());
+
+        clock_->now = At(2025, 3, 12, 10, 0, 0);
+        form->minuteWatch().Poke();
+        QTRY_COMPARE(form->Alarms->OpenPopups().size(), 1);
+        QCOMPARE(form->Alarms->OpenPopups()[0]->windowTitle(), QStringLiteral("Standup"));
+        QVERIFY(form->AlarmPending);
+        QVERIFY(!form->IdleWatching());
+        QVERIFY(form->Second.isActive());  // the tray icon blinks
+    }
+
+    // Any window shown (here the properties) may change what is due: ticks go on.
+    void AWindowShownWakesTheHiddenWindowsTicks() {
+        auto form = Make(At(2025, 3, 12, 9, 0, 30), {});
+        form->show();
+        form->HideToTray();
+        QTRY_VERIFY(form->IdleWatching());
+        form->PropertiesClick();
+        QVERIFY(!form->IdleWatching());
+        QVERIFY(form->Second.isActive());
+        QVERIFY(!form->minuteWatch().Watching());
+    }
+
     void ReminderNoteFromTheTrayMenu() {
         auto form = Make(At(2025, 3, 12, 11, 7, 0));
         Tick(*form, At(2025, 3, 12, 11, 7, 0));

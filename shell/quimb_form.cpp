@@ -81,6 +81,9 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     Second.setInterval(1000);
     Second.setTimerType(Qt::PreciseTimer);
     connect(&Second, &QTimer::timeout, this, &TQuimbForm::SecondTimeout);
+    watch_ = std::make_unique<MinuteWatch>(*clock_, [this] {
+        QMetaObject::invokeMethod(this, &TQuimbForm::WakeFromIdleWatch, Qt::QueuedConnection);
+    });
     // Both come from other threads: the window's thread takes them in its own turn.
     saver_.Finished = [this] {
         QMetaObject::invokeMethod(this, &TQuimbForm::TakeSaveOutcomes, Qt::QueuedConnection);
@@ -102,6 +105,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 }
 
 TQuimbForm::~TQuimbForm() {
+    watch_.reset();  // its thread calls into this window
     saver_.Wait();
     delete ScheduleForm;
     delete FindForm;
@@ -158,7 +162,7 @@ TNotesPage* TQuimbForm::MakeNotesPage() {
     NotesTreePage->layout()->addWidget(NotesPage);
     NotesPage->SetHelpHandler([this] { ShowPageHelp(); });
     NotesPage->SetFindHandler([this] { MakeFindForm()->ShowFindWindow(); });
-    NotesPage->TodayText = [this] { return TodayText; };
+    NotesPage->TodayText = [this] { return TodayText(); };
     connect(this, &TQuimbForm::EndEditing, NotesPage, &TNotesPage::EndEditing);
     NotesPage->SetTreeWidth(NotesTreeWidth);
     Keeper->Follow(NotesPage, [this](const UserSettings& s) { NotesPage->ApplySettings(s); });
@@ -271,7 +275,6 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     LoadAllData();
     UpdateWindowIcon();
     AlarmPending = false;
-    diary_.ClockMinute = 99;  // so that the first tick does the minute's work
     Second.start();
     {
         SettingsBatch batch;
@@ -285,14 +288,21 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     ShowDateAndTime(clock_->Now());
 }
 
+static QString TodayPattern() {
+    return QStringLiteral("ddd, d MMM yyyy");
+}
+
 void TQuimbForm::ShowDateAndTime(TDateTime now) {
     const QDateTime moment = ToQDateTime(now);
     const QLocale locale = DateLocale(DateTextUse::Screen);
-    const QString pattern = QStringLiteral("ddd, d MMM yyyy");
-    // The notes page pastes TodayText into a page: names the file can hold.
-    TodayText = ToCp1250(DateLocale(DateTextUse::DataFile).toString(moment.date(), pattern));
-    StatusPanels[0]->setText(locale.toString(moment.date(), pattern));
+    StatusPanels[0]->setText(locale.toString(moment.date(), TodayPattern()));
     StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
+}
+
+std::string TQuimbForm::TodayText() const {
+    // Pasted into a page: names the file can hold.
+    const QDate today = ToQDateTime(clock_->Now()).date();
+    return ToCp1250(DateLocale(DateTextUse::DataFile).toString(today, TodayPattern()));
 }
 
 void TQuimbForm::ReadPlacement() {
@@ -492,6 +502,7 @@ void TQuimbForm::RestoreFromTray() {
         diary_.StoreDay(diary_.DisplayedSlot);
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
+    ShowDateAndTime(clock_->Now());
     if (isMinimized())
         showNormal();
     else
@@ -520,6 +531,11 @@ void TQuimbForm::GotoEvent(int row, TDateTime date, const EntryKey& entry) {
 }
 
 AlarmClock TQuimbForm::AlarmClockNow() const {
+    if (clockStale_) {
+        const TDateTime now = clock_->Now();
+        const TimeParts time = DecodeTime(now);
+        return {std::uint16_t(time.hour), std::uint16_t(time.minute), now};
+    }
     return {diary_.ClockHour, diary_.ClockMinute, diary_.ClockNow};
 }
 
@@ -528,6 +544,8 @@ void TQuimbForm::ExitClick() {
         return;
     exited_ = true;
     Second.stop();
+    idleWatching_ = false;
+    watch_->Stop();
     if (tray_)
         tray_->hide();
     WaitForSaves();
@@ -611,26 +629,59 @@ void TQuimbForm::SecondTimeout() {
         TQuimbForm* form;
         ~Rearm() {
             if (!form->exited_)
-                form->Second.start(form->NextTickDelay());
+                form->ScheduleNextTick();
         }
     } rearm{this};
     SecondTimer();
 }
 
+void TQuimbForm::ScheduleNextTick() {
+    const auto windowShown = [] {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            // The toolkit's own tray icon of the X tray is a window as well, always shown.
+            if (window->isVisible() && !window->inherits("QSystemTrayIconSys"))
+                return true;
+        return false;
+    };
+    // While a window shows, something may change the diary; alarms that wait blink.
+    if (HiddenInTray && !AlarmPending && !soundPlaying_ && !windowShown()) {
+        Second.stop();
+        idleWatching_ = clockStale_ = true;
+        watch_->Watch(
+            NextMinuteWithWork(diary_.DiarySlots[std::size_t(TodaySlot)].get(), clock_->Now()));
+        return;
+    }
+    Second.start(NextTickDelay());
+}
+
+void TQuimbForm::WakeFromIdleWatch() {
+    if (!idleWatching_)
+        return;  // a call from a watch already ended
+    idleWatching_ = false;
+    watch_->Stop();
+    Second.start(0);  // the tick catches up with the clock and decides what comes next
+}
+
 void TQuimbForm::SecondTimer() {
     FinishStart();  // for a window never painted
-    const std::uint16_t lastMinute = diary_.ClockMinute;
     const std::uint16_t lastMonth = monthRolled_;
     const TDateTime now = clock_->Now();
     diary_.ClockNow = now;
     const TimeParts time = DecodeTime(now);
     diary_.ClockHour = std::uint16_t(time.hour);
     diary_.ClockMinute = std::uint16_t(time.minute);
+    clockStale_ = false;
     UpdateTrayIcon(!AlarmPending || time.second % 2 == 1);
-    if (diary_.ClockMinute == lastMinute)
+    // The whole minute: after a watch of an hour the minute's number alone is the same.
+    const std::int64_t minuteKey = MinuteKeyOf(now);
+    if (minuteKey == lastMinuteKey_)
         return;
+    lastMinuteKey_ = minuteKey;
 
-    ShowDateAndTime(now);
+    // Formatting and laying out the status bar was most of a hidden minute's cost; the
+    // restore brings it up to date.
+    if (!HiddenInTray)
+        ShowDateAndTime(now);
     const DateParts date = DecodeDate(now);
     const bool newDay = date.year != diary_.TodayYear || date.month != diary_.TodayMonth ||
                         date.day != diary_.TodayDay;
@@ -839,6 +890,9 @@ void TQuimbForm::RememberFocus(QWidget* now) {
 }
 
 bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && idleWatching_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        WakeFromIdleWatch();
     if (event->type() != QEvent::KeyPress)
         return false;
     // A key travels up from the focused widget; it is previewed once, at its first stop.

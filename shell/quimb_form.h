@@ -22,6 +22,7 @@
 #include "notes/notes.h"
 #include "notes/ui/find_form.h"
 #include "shell/clock.h"
+#include "shell/minute_watch.h"
 #include "text/safe_file.h"
 #include "text/save_worker.h"
 
@@ -102,7 +103,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     std::function<bool()> TrayHostPresent;
     bool AlarmPending = false;
     FileStamp DiaryFileAge;
-    std::string TodayText;  // today as "ddd, d mmm yyyy", Windows-1250
+    // Today as "ddd, d mmm yyyy" in Windows-1250, for the notes page to paste.
+    std::string TodayText() const;
     int TodaySlot = 0;
     // Width of the notes tree ("WinSplit"), kept until the notes page takes it.
     int NotesTreeWidth = 129;
@@ -114,6 +116,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     }
     Calculator& calculator() { return calc_; }
     Clock& clock() { return *clock_; }
+    // Hidden with nothing to show: the window's thread sleeps, the watch waits for the
+    // next minute with work.
+    bool IdleWatching() const { return idleWatching_; }
+    MinuteWatch& minuteWatch() { return *watch_; }
     QSystemTrayIcon* TrayIcon() const { return tray_; }
     // The picture last drawn visible: the day page's "DANAS" button shows it.
     QIcon TodayPicture() const { return todayPicture_; }
@@ -167,7 +173,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // The program's icon, the tray's page with today's day, for every window.
     void UpdateWindowIcon();
     void ShowOverdue();
-    // Status panels 0 and 1 and TodayText for the moment given.
+    // Status panels 0 and 1 for the moment given.
     void ShowDateAndTime(TDateTime now);
     void ShowAlarm(const std::string& text, int row, const EntryKey& entry = {});
     void ShowPageHelp();
@@ -213,6 +219,11 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
   private:
     // The timer's handler: the tick, then the next wake-up, even when the tick throws.
     void SecondTimeout();
+    // After a tick: `Second` for the next one, or, hidden with nothing to show or blink,
+    // the minute watch until the next minute with work.
+    void ScheduleNextTick();
+    // The minute watch's minute came, or a window is shown while it watches: ticks go on.
+    void WakeFromIdleWatch();
     void FormCreate(const QStringList& arguments);
     void FormActivate();
     bool FormKeyDown(QKeyEvent* event);
@@ -240,6 +251,12 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     SaveWorker saver_;
     Calculator calc_;
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<MinuteWatch> watch_;
+    bool idleWatching_ = false;
+    // ClockHour, ClockMinute and ClockNow of the diary hold the last tick's minute, which
+    // while the watch sleeps may be long ago.
+    bool clockStale_ = true;
+    std::int64_t lastMinuteKey_ = -1;  // of the last minute whose work was done
     QSystemTrayIcon* tray_ = nullptr;
     QIcon todayPicture_;
     int trayPictureKey_ = -1;  // day shown in the tray, 0 for the empty picture

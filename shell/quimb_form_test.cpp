@@ -239,9 +239,30 @@ class QuimbFormTest : public FormTest {
         const QByteArray all = qgetenv("LC_ALL");
         qputenv("LC_ALL", lang);
         auto form = Make(At(2025, 3, 7, 9, 30, 0));
+        const QString shownNow = form->StatusPanels[0]->text();
+        const std::string todayNow = form->TodayText();
         qputenv("LC_ALL", all);
-        QCOMPARE(form->StatusPanels[0]->text(), shown);
-        QCOMPARE(QByteArray::fromStdString(form->TodayText), todayText);
+        QCOMPARE(shownNow, shown);
+        QCOMPARE(QByteArray::fromStdString(todayNow), todayText);
+    }
+
+    // Hidden minutes leave the status bar alone; what the restore shows is the present.
+    void TheRestoredWindowShowsTheDateAndTimeOfTheRestore() {
+        auto form = Make(At(2025, 3, 7, 23, 58, 0), {});
+        form->show();
+        form->HideToTray();
+        QVERIFY(form->HiddenInTray);
+        Tick(*form, At(2025, 3, 7, 23, 59, 0));
+        Tick(*form, At(2025, 3, 8, 0, 1, 0));
+        QCOMPARE(QByteArray::fromStdString(form->TodayText()),
+                 DateLocale(DateTextUse::DataFile)
+                     .toString(QDate(2025, 3, 8), "ddd, d MMM yyyy")
+                     .toLatin1());
+        clock_->now = At(2025, 3, 8, 0, 2, 30);
+        form->RestoreFromTray();
+        QCOMPARE(form->StatusPanels[0]->text(),
+                 DateLocale(DateTextUse::Screen).toString(QDate(2025, 3, 8), "ddd, d MMM yyyy"));
+        QCOMPARE(form->StatusPanels[1]->text(), QString("00:02"));
     }
 
     void AnUntimedAlarmPopsUpAtMidnightWithoutWaiting() {

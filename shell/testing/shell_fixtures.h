@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,7 +25,7 @@ namespace quimb::testing {
 
 class FixedClock : public Clock {
   public:
-    TDateTime now = 0;
+    std::atomic<TDateTime> now = 0;  // the minute watch reads it on its own thread
     TDateTime Now() const override { return now; }
 };
 

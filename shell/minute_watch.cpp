@@ -1,0 +1,187 @@
+#include "shell/minute_watch.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include "diary/diary.h"
+#include "shell/clock.h"
+
+namespace quimb {
+
+std::int64_t NextMinuteWithWork(const TEvents* today, TDateTime now) {
+    const TimeParts t = DecodeTime(now);
+    const int current = t.hour * 100 + t.minute;
+    const std::int64_t day = MinuteKeyOf(DateOf(now));
+    std::int64_t next = day + 24 * 60;
+    for (const TEvents* e = today; e; e = e->Next.get()) {
+        // The tick fires an alarm whose time is the minute's hhmm; other times never match.
+        if (e->EventType != etAlarm || e->Time <= current || e->Time % 100 > 59 || e->Time >= 2400)
+            continue;
+        next = std::min(next, day + e->Time / 100 * 60 + e->Time % 100);
+    }
+    return next;
+}
+
+namespace {
+
+// Asks to be told when the wall clock is set: a timer far in the future that a set ends.
+void ArmClockSet(int fd) {
+    if (fd < 0)
+        return;
+    itimerspec never{};
+    never.it_value.tv_sec = time_t(4102444800);  // 2100
+    timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &never, nullptr);
+}
+
+}  // namespace
+
+MinuteWatch::MinuteWatch(const Clock& clock, std::function<void()> due)
+    : clock_(clock), due_(std::move(due)) {}
+
+MinuteWatch::~MinuteWatch() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+            watching_ = false;
+        }
+        Poke();
+        thread_.join();
+    }
+    for (const int fd : {wakeFd_, sleepFd_, clockSetFd_, zoneFd_})
+        if (fd >= 0)
+            close(fd);
+}
+
+void MinuteWatch::Watch(std::int64_t minute) {
+    {
+        std::lock_guard lock(mutex_);
+        target_ = minute;
+        watching_ = true;
+        ++generation_;
+    }
+    if (!thread_.joinable()) {
+        wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wakeFd_ < 0)
+            throw std::system_error(errno, std::generic_category(), "eventfd");
+        // Without these the watch still works: by the poll's timeout, and at least every
+        // kLongestSleepMs.
+        sleepFd_ = timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+        clockSetFd_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+        ArmClockSet(clockSetFd_);
+        zoneFd_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (zoneFd_ >= 0 &&
+            inotify_add_watch(zoneFd_, "/etc", IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+            close(zoneFd_);
+            zoneFd_ = -1;
+        }
+        thread_ = std::thread([this] { Run(); });
+    }
+    Poke();
+}
+
+void MinuteWatch::Stop() {
+    std::unique_lock lock(mutex_);
+    watching_ = false;
+    ++generation_;
+    calling_.wait(lock, [this] { return !calling_due_; });
+}
+
+bool MinuteWatch::Watching() const {
+    std::lock_guard lock(mutex_);
+    return watching_;
+}
+
+void MinuteWatch::Poke() {
+    if (wakeFd_ < 0)
+        return;
+    const std::uint64_t one = 1;
+    // A full counter already wakes the thread: nothing to add.
+    [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+}
+
+int MinuteWatch::Sleep(std::int64_t ms) {
+    if (sleepFd_ < 0)
+        return ms > 0 ? int(ms) : -1;
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(ms / 1000);
+    when.it_value.tv_nsec = long(ms % 1000) * 1000000;
+    if (timerfd_settime(sleepFd_, 0, &when, nullptr) == 0)
+        return -1;
+    return int(ms);
+}
+
+void MinuteWatch::Run() {
+    std::int64_t last = 0;  // the minute seen at the last look, to notice a clock set back
+    std::int64_t lastGeneration = -1;
+    for (;;) {
+        int timeout = -1;
+        {
+            std::unique_lock lock(mutex_);
+            if (quit_)
+                return;
+            if (watching_) {
+                const std::int64_t generation = generation_, target = target_;
+                lock.unlock();
+                const std::int64_t minute = clock_.MinuteKey();
+                const bool wentBack = generation == lastGeneration && minute < last;
+                last = minute;
+                lastGeneration = generation;
+                std::int64_t ms = clock_.MsUntilMinute(target);
+                lock.lock();
+                if (watching_ && generation == generation_ && (minute >= target || wentBack)) {
+                    watching_ = false;
+                    calling_due_ = true;
+                    lock.unlock();
+                    due_();
+                    lock.lock();
+                    calling_due_ = false;
+                    calling_.notify_all();
+                    continue;
+                }
+                if (watching_) {
+                    // A clock that says "not yet" while its start is past (a test's clock, a
+                    // faked one) is asked again at the next turn of a minute.
+                    if (ms <= 0)
+                        ms = clock_.MsUntilMinute(minute + 1);
+                    if (ms <= 0)
+                        ms = 60000;
+                    constexpr int kPastTheTurn = 2;
+                    timeout = Sleep(std::min(ms + kPastTheTurn, kLongestSleepMs));
+                }
+            }
+            if (timeout < 0 && !watching_)
+                Sleep(0);  // disarmed: a stopped watch sleeps until it is given work
+        }
+        pollfd fds[] = {{wakeFd_, POLLIN, 0},
+                        {sleepFd_, POLLIN, 0},
+                        {clockSetFd_, POLLIN, 0},
+                        {zoneFd_, POLLIN, 0}};
+        if (poll(fds, 4, timeout) <= 0)
+            continue;
+        std::uint64_t count = 0;
+        for (int i : {0, 1})
+            if (fds[i].revents & POLLIN) [[maybe_unused]]
+                const ssize_t got = read(fds[i].fd, &count, sizeof count);
+        // A set clock ends the timer's wait with ECANCELED: armed again for the next set.
+        if (fds[2].revents & POLLIN) {
+            [[maybe_unused]] const ssize_t got = read(clockSetFd_, &count, sizeof count);
+            ArmClockSet(clockSetFd_);
+        }
+        if (fds[3].revents & POLLIN) {
+            alignas(inotify_event) char events[4096];
+            while (read(zoneFd_, events, sizeof events) > 0) {
+            }
+        }
+    }
+}
+
+}  // namespace quimb
