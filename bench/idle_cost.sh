@@ -66,7 +66,9 @@ echo "quimb95 idle cost (goal: at most 1 ms CPU a minute hidden in the tray, no 
 measure shown
 if [ -x "$close" ]; then
     "$close" "$main"
-    sleep 3  # the hide's save written and reported
+    # The hide's save written and reported, and the first tick after the hide past (it
+    # decides how the hidden program sleeps): a steady hidden minute is measured.
+    sleep $((60 - 10#$(date +%S) + 5))
     measure hidden
 else
     echo "hidden: skipped (build e2e_x_close to close the window)"

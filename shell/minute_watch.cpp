@@ -135,7 +135,7 @@ void MinuteWatch::Run() {
                 const bool wentBack = generation == lastGeneration && minute < last;
                 last = minute;
                 lastGeneration = generation;
-                std::int64_t ms = clock_.MsUntilMinute(target);
+                const std::int64_t ms = clock_.MsUntilMinute(target);
                 lock.lock();
                 if (watching_ && generation == generation_ && (minute >= target || wentBack)) {
                     watching_ = false;
@@ -148,14 +148,11 @@ void MinuteWatch::Run() {
                     continue;
                 }
                 if (watching_) {
-                    // A clock that says "not yet" while its start is past (a test's clock, a
-                    // faked one) is asked again at the next turn of a minute.
-                    if (ms <= 0)
-                        ms = clock_.MsUntilMinute(minute + 1);
-                    if (ms <= 0)
-                        ms = 60000;
-                    constexpr int kPastTheTurn = 2;
-                    timeout = Sleep(std::min(ms + kPastTheTurn, kLongestSleepMs));
+                    // Just past the start of the minute. A start already past while the minute
+                    // seen was before it (the two looks fell either side of a turn): soon again.
+                    constexpr std::int64_t kPastTheTurn = 2, kAgainSoon = 20;
+                    timeout = Sleep(ms > 0 ? std::min(ms + kPastTheTurn, kLongestSleepMs)
+                                           : kAgainSoon);
                 }
             }
             if (timeout < 0 && !watching_)

@@ -643,8 +643,10 @@ void TQuimbForm::ScheduleNextTick() {
                 return true;
         return false;
     };
-    // While a window shows, something may change the diary; alarms that wait blink.
-    if (HiddenInTray && !AlarmPending && !soundPlaying_ && !windowShown()) {
+    // While a window shows, something may change the diary; alarms that wait blink. The
+    // next minute with work is known once this minute's work is done.
+    if (HiddenInTray && !AlarmPending && !soundPlaying_ &&
+        lastMinuteKey_ == MinuteKeyOf(clock_->Now()) && !windowShown()) {
         Second.stop();
         idleWatching_ = clockStale_ = true;
         watch_->Watch(
