@@ -61,31 +61,46 @@ MinuteWatch::~MinuteWatch() {
             close(fd);
 }
 
-void MinuteWatch::Watch(std::int64_t minute) {
+bool MinuteWatch::Watch(std::int64_t minute) {
+    if (!thread_.joinable() && !Start())
+        return false;
     {
         std::lock_guard lock(mutex_);
         target_ = minute;
         watching_ = true;
         ++generation_;
     }
-    if (!thread_.joinable()) {
+    Poke();
+    return true;
+}
+
+bool MinuteWatch::Start() {
+    if (wakeFd_ < 0)
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wakeFd_ < 0)
-            throw std::system_error(errno, std::generic_category(), "eventfd");
-        // Without these the watch still works: by the poll's timeout, and at least every
-        // kLongestSleepMs.
+    if (wakeFd_ < 0)
+        return false;
+    // Without these the watch still works: by the poll's timeout, and at least every
+    // kLongestSleepMs.
+    if (sleepFd_ < 0)
         sleepFd_ = timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (clockSetFd_ < 0) {
         clockSetFd_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
         ArmClockSet(clockSetFd_);
+    }
+    if (zoneFd_ < 0) {
         zoneFd_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         if (zoneFd_ >= 0 &&
             inotify_add_watch(zoneFd_, "/etc", IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
             close(zoneFd_);
             zoneFd_ = -1;
         }
-        thread_ = std::thread([this] { Run(); });
     }
-    Poke();
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
 }
 
 void MinuteWatch::Stop() {
@@ -151,8 +166,8 @@ void MinuteWatch::Run() {
                     // Just past the start of the minute. A start already past while the minute
                     // seen was before it (the two looks fell either side of a turn): soon again.
                     constexpr std::int64_t kPastTheTurn = 2, kAgainSoon = 20;
-                    timeout = Sleep(ms > 0 ? std::min(ms + kPastTheTurn, kLongestSleepMs)
-                                           : kAgainSoon);
+                    timeout =
+                        Sleep(ms > 0 ? std::min(ms + kPastTheTurn, kLongestSleepMs) : kAgainSoon);
                 }
             }
             if (timeout < 0 && !watching_)
@@ -164,20 +179,16 @@ void MinuteWatch::Run() {
                         {zoneFd_, POLLIN, 0}};
         if (poll(fds, 4, timeout) <= 0)
             continue;
-        std::uint64_t count = 0;
-        for (int i : {0, 1})
-            if (fds[i].revents & POLLIN) [[maybe_unused]]
-                const ssize_t got = read(fds[i].fd, &count, sizeof count);
-        // A set clock ends the timer's wait with ECANCELED: armed again for the next set.
-        if (fds[2].revents & POLLIN) {
-            [[maybe_unused]] const ssize_t got = read(clockSetFd_, &count, sizeof count);
-            ArmClockSet(clockSetFd_);
-        }
-        if (fds[3].revents & POLLIN) {
-            alignas(inotify_event) char events[4096];
-            while (read(zoneFd_, events, sizeof events) > 0) {
+        // What woke the thread is read away; the loop then looks at the clock again.
+        for (const pollfd& fd : fds)
+            if (fd.revents & POLLIN) {
+                alignas(inotify_event) char what[4096];
+                while (read(fd.fd, what, sizeof what) > 0) {
+                }
             }
-        }
+        // A set clock ends that timer's wait (its read fails): armed again for the next set.
+        if (fds[2].revents & POLLIN)
+            ArmClockSet(clockSetFd_);
     }
 }
 

@@ -34,8 +34,8 @@ class MinuteWatch {
 
     // Calls `due` once, at the start of `minute` or as soon as the clock is past it, or
     // should the clock go back; then waits for the next Watch. The thread starts at the
-    // first call.
-    void Watch(std::int64_t minute);
+    // first call; false if it cannot (then nothing watches).
+    bool Watch(std::int64_t minute);
     // No call of `due` after this returns, until the next Watch.
     void Stop();
     // Looks at the clock now instead of when its sleep ends.
@@ -44,6 +44,7 @@ class MinuteWatch {
     bool Watching() const;
 
   private:
+    bool Start();
     void Run();
     // Arms the sleep's timer, or the poll's timeout where there is no timer.
     int Sleep(std::int64_t ms);
