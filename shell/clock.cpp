@@ -22,9 +22,8 @@ std::int64_t SystemClock::MinuteKey() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return std::int64_t(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) * 24 *
-               60 +
-           local.tm_hour * 60 + local.tm_min;
+    return MinuteKeyOf(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                       EncodeTime(local.tm_hour, local.tm_min));
 }
 
 std::int64_t SystemClock::MsUntilMinute(std::int64_t minuteKey) const {

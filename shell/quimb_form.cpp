@@ -645,10 +645,10 @@ void TQuimbForm::ScheduleNextTick() {
     };
     // While a window shows, something may change the diary; alarms that wait blink. The
     // next minute with work is known once this minute's work is done.
-    if (HiddenInTray && !AlarmPending && !soundPlaying_ &&
-        lastMinuteKey_ == MinuteKeyOf(clock_->Now()) && !windowShown() &&
-        watch_->Watch(
-            NextMinuteWithWork(diary_.DiarySlots[std::size_t(TodaySlot)].get(), clock_->Now()))) {
+    const TDateTime now = clock_->Now();
+    if (HiddenInTray && !AlarmPending && !soundPlaying_ && lastMinuteKey_ == MinuteKeyOf(now) &&
+        !windowShown() &&
+        watch_->Watch(NextMinuteWithWork(diary_.DiarySlots[std::size_t(TodaySlot)].get(), now))) {
         Second.stop();
         idleWatching_ = clockStale_ = true;
         return;
