@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <fontconfig/fontconfig.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -50,6 +52,14 @@ QString EnterDataFolder() {
         return QStringLiteral("The data folder %1 cannot be used: %2.")
             .arg(DataFolder(), QString::fromLocal8Bit(error.message().c_str()));
     return {};
+}
+
+std::jthread ReadFontConfigAhead() {
+    try {
+        return std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the toolkit reads it itself
+    }
 }
 
 }  // namespace quimb

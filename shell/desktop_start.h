@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <thread>
 
 namespace quimb {
 
@@ -29,5 +30,10 @@ QString DataFolder();
 // finds the same data as when started by the run command. Returns a message for the user
 // when the folder cannot be made or entered, else an empty text.
 QString EnterDataFolder();
+
+// Reads the font configuration (its XML files and font caches, some milliseconds) on a
+// thread of its own, started before the application: the toolkit, which reads it when the
+// first window is built, then finds it read. Join the thread before the first window.
+std::jthread ReadFontConfigAhead();
 
 }  // namespace quimb

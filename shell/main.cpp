@@ -6,6 +6,7 @@
 #include <ctime>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     // Termination signals end the program in order from the first moment on: one that
     // comes during the start waits until the main window is whole.
     quimb::ExitSignals exitSignals;
+    // The font configuration is read on a thread of its own while the start goes on.
+    std::jthread fontConfigRead = quimb::ReadFontConfigAhead();
 
     // A running instance takes over: this start shows nothing and touches nothing.
     quimb::SingleInstance instance;
@@ -144,6 +147,8 @@ int main(int argc, char** argv) {
     });
     exitSignals.Attach();
 
+    if (fontConfigRead.joinable())
+        fontConfigRead.join();
     quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead));
     form = &mainForm;
     quimb::ExitDataSaved(false);  // from here on the user's changes live in memory
