@@ -1,8 +1,8 @@
 #include "shell/desktop_start.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QDir>
 #include <QFile>
-#include <fontconfig/fontconfig.h>
 
 #include <filesystem>
 #include <system_error>
