@@ -65,9 +65,13 @@ QRgb PageColour(char c) {
 
 const QRgb kDigitColour = qRgb(0, 0, 255);
 
+// Written straight into the lines: the pictures are drawn at start, and setPixel's checks
+// for every device pixel cost more than the drawing.
 void PutPixel(QImage& image, int x, int y, int scale, QRgb colour) {
-    for (int dy = 0; dy < scale; ++dy)
-        for (int dx = 0; dx < scale; ++dx) image.setPixel(x * scale + dx, y * scale + dy, colour);
+    for (int dy = 0; dy < scale; ++dy) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale + dy));
+        std::fill_n(line + x * scale, scale, colour);
+    }
 }
 
 void DrawDigit(QImage& image, int digit, int left, int top, int scale) {
@@ -129,10 +133,17 @@ QImage DrawTrayPicture(int day, bool visible, qreal ratio) {
 QImage PlaceTrayPicture(const QImage& picture, int side) {
     QImage framed(side, side, QImage::Format_ARGB32_Premultiplied);
     framed.fill(Qt::transparent);
-    const int offset = (side - picture.width()) / 2;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            framed.setPixel(offset + x, offset + y, picture.pixel(x, y));
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Centred; of a picture larger than the square, its middle.
+    const int offset = (side - source.width()) / 2;
+    const int first = std::max(0, -offset);
+    const int lastColumn = std::min(source.width(), side - offset);
+    const int lastRow = std::min(source.height(), side - offset);
+    for (int y = first; y < lastRow; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(framed.scanLine(offset + y));
+        std::copy(from + first, from + lastColumn, to + offset + first);
+    }
     return framed;
 }
 

@@ -90,6 +90,14 @@ class TrayPictureTest : public QObject {
                  qRgb(255, 255, 255));
     }
 
+    void APictureLargerThanItsSquareKeepsItsMiddle() {
+        const QImage two = DrawTrayPicture(28, true, 2);
+        const QImage framed = PlaceTrayPicture(two, 20);
+        QCOMPARE(framed.size(), QSize(20, 20));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) QCOMPARE(framed.pixel(x, y), two.pixel(x + 6, y + 6));
+    }
+
     void DrawnForEveryPixelRatio_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("side");

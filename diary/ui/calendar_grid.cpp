@@ -83,8 +83,8 @@ Qt::ItemFlags TCalendarGridModel::flags(const QModelIndex& index) const {
 // ---- Grid ------------------------------------------------------------------
 
 TCalendarGrid::TCalendarGrid(TDayPage* page) : QTableView(page), page_(page) {
-    setModel(new TCalendarGridModel(this));
     setHorizontalHeader(new TCalendarGridHeader(this));
+    setModel(new TCalendarGridModel(this));
     setItemDelegate(new TCalendarGridDelegate(this));
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -103,7 +103,15 @@ TCalendarGrid::TCalendarGrid(TDayPage* page) : QTableView(page), page_(page) {
         if (section != dcText)
             FitTextColumn();
     });
-    SetGridFont(font());
+}
+
+// The rows and the time column take their measures from the grid's font when it is first
+// shown, unless SetGridFont came before: the main window gives the user's font at once, and
+// measuring the inherited one first would load a bold face for nothing.
+bool TCalendarGrid::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !fontSet_)
+        SetGridFont(font());
+    return QTableView::event(event);
 }
 
 void TCalendarGrid::FitTextColumn() {
@@ -202,6 +210,7 @@ void TCalendarGrid::Repaint() {
 }
 
 void TCalendarGrid::SetGridFont(const QFont& f) {
+    fontSet_ = true;
     setFont(f);
     horizontalHeader()->setFont(f);
     rowHeight_ = QFontInfo(f).pixelSize() + 7;

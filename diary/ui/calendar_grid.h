@@ -58,6 +58,7 @@ class TCalendarGrid : public QTableView {
     void FitTextColumn();
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,6 +70,7 @@ class TCalendarGrid : public QTableView {
   private:
     TDayPage* page_;
     int rowHeight_ = 18;
+    bool fontSet_ = false;  // SetGridFont was called
 };
 
 // Paints the heading row through the day page.

@@ -140,13 +140,14 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     CalendarSplitter->setStretchFactor(1, 1);
     CalendarPanel->setMinimumHeight(std::max(kMinPanelHeight, Calendar->sizeHint().height() + 4));
 
-    BuildMenus();
     PlaceMonthButtons();
 }
 
 TDayPage::~TDayPage() = default;
 
 void TDayPage::BuildMenus() {
+    if (pmDiary)
+        return;
     pmDiary = new QMenu(this);
     pmDiary->setObjectName(QStringLiteral("pmDiary"));
     mDCut = NewItem(pmDiary, "mDCut", QStringLiteral("ISECI"));
@@ -392,6 +393,7 @@ void TDayPage::NextMonthButtonClick() {
 }
 
 void TDayPage::MenuButtonClick() {
+    BuildMenus();
     pmDiary->popup(QCursor::pos());
 }
 
@@ -534,6 +536,7 @@ void TDayPage::CalendarGridDblClick() {
             CalendarGrid->Repaint();
             break;
         case dcEventType:
+            BuildMenus();
             pmEventType->popup(QCursor::pos());
             break;
         case dcTime:
@@ -550,6 +553,7 @@ void TDayPage::CalendarGridMouseDown(Qt::MouseButton button, int col, int row, Q
     if (row < 1 || button != Qt::RightButton)
         return;
     CalendarGrid->SelectCell(col, row);
+    BuildMenus();
     pmDiary->popup(globalPos);
 }
 

@@ -47,6 +47,9 @@ class TDayPage : public QWidget {
     QSplitter* CalendarSplitter = nullptr;
     TCalendarGrid* CalendarGrid = nullptr;
 
+    // The diary menu and the entry type menu, with their items, are made when first shown
+    // (few starts use them): null until then. BuildMenus makes them now.
+    void BuildMenus();
     QMenu* pmDiary = nullptr;
     QAction* mDCut = nullptr;
     QAction* mDCopy = nullptr;
@@ -154,7 +157,6 @@ class TDayPage : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void BuildMenus();
     void PlaceMonthButtons();
     TDateTime Now() const;
     void RepaintCalendar();

@@ -81,6 +81,7 @@ class DayPageTest : public QObject {
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         page->SelectToday();
+        page->BuildMenus();  // the tests trigger the menus' items directly
         grid->setFocus();
     }
 
