@@ -26,6 +26,12 @@ for f in usr/bin/quimb95 usr/bin/quimb95-export usr/lib/quimb95/quimb95_sound.so
     [ -e "$root/$f" ] || e2e_fail "the package lacks /$f"
 done
 file -L "$QUIMB95" | grep -q 'not stripped' && e2e_fail "the program is not stripped"
+# No library search path, packaged or in the build tree: an empty entry would make the
+# loader look in the working folder first.
+for f in "$QUIMB95" "$root/usr/bin/quimb95-export" "$root/usr/lib/quimb95/quimb95_sound.so" \
+    "$build/quimb95"; do
+    readelf -d "$f" | grep -q -E 'RPATH|RUNPATH' && e2e_fail "$f carries a library search path"
+done
 
 # An alarm at 09:30 in the working directory's diary, the clock just before it. The
 # program copies its installed sound into the empty working directory; the sound module

@@ -23,9 +23,13 @@ std::unique_ptr<QSettings>& Accessor() {
 }
 
 std::unique_ptr<QSettings> NewAccessor() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QString::fromLatin1(kSettingsOrganisation),
-                                       QString::fromLatin1(kSettingsApplication));
+    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                         QString::fromLatin1(kSettingsOrganisation),
+                                         QString::fromLatin1(kSettingsApplication));
+    // The user's file alone: no value comes from the maker's common file or from /etc/xdg
+    // (and each read, which looks for changes, looks at one file instead of four).
+    s->setFallbacksEnabled(false);
+    return s;
 }
 
 QString KeyOf(const std::string& name) {

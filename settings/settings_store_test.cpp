@@ -131,6 +131,18 @@ TEST_F(SettingsStore, AValueChangedOnDiskBetweenReadsIsSeen) {
     EXPECT_EQ(ReadSettingInteger("Month", 99), 4);
 }
 
+TEST_F(SettingsStore, OnlyTheUsersOwnFileIsRead) {
+    // The maker's common file beside it holds the same group: none of it is read.
+    QFile common(Home().path() + "/Pellatine Labs.ini");
+    ASSERT_TRUE(common.open(QIODevice::WriteOnly));
+    common.write("[All]\nMonth=7\nFontName=Elsewhere\n");
+    common.close();
+    WriteIni("[All]\nFontName=Arial\n");
+    SettingsBatch batch;
+    EXPECT_EQ(ReadSettingInteger("Month", 99), 99);
+    EXPECT_EQ(ReadSettingString("FontName"), "Arial");
+}
+
 TEST_F(SettingsStore, ARefusedWriteThrowsWithTheValueNameAndReadsStillWork) {
     // A directory where the settings file should be: nothing can be stored there, not
     // even by root.
