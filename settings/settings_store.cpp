@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -22,14 +23,20 @@ std::unique_ptr<QSettings>& Accessor() {
     return accessor;
 }
 
+// The user's file, where QSettings puts it for the maker and the program (the folder taken
+// once per process, as QSettings does). It alone is read: no value comes from the maker's
+// common file or from /etc/xdg, and each read, which looks for changes, looks at one file
+// instead of four.
+const QString& SettingsFile() {
+    static const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+        QString::fromLatin1(kSettingsOrganisation) + u'/' +
+        QString::fromLatin1(kSettingsApplication) + QStringLiteral(".ini");
+    return path;
+}
+
 std::unique_ptr<QSettings> NewAccessor() {
-    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                         QString::fromLatin1(kSettingsOrganisation),
-                                         QString::fromLatin1(kSettingsApplication));
-    // The user's file alone: no value comes from the maker's common file or from /etc/xdg
-    // (and each read, which looks for changes, looks at one file instead of four).
-    s->setFallbacksEnabled(false);
-    return s;
+    return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
 }
 
 QString KeyOf(const std::string& name) {
