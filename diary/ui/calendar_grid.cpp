@@ -310,8 +310,10 @@ TCalendarGridHeader::TCalendarGridHeader(TCalendarGrid* grid)
     setMinimumSectionSize(4);
 }
 
+// The table takes only the height; measuring every section's contents, as the base class
+// does for the width, would cost the start a fair share of its layout.
 QSize TCalendarGridHeader::sizeHint() const {
-    return {QHeaderView::sizeHint().width(), grid_->RowHeight()};
+    return {length(), grid_->RowHeight()};
 }
 
 void TCalendarGridHeader::paintSection(QPainter* painter, const QRect& rect,

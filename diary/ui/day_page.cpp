@@ -127,15 +127,15 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     CalendarGrid = new TCalendarGrid(this);
     CalendarGrid->setObjectName(QStringLiteral("CalendarGrid"));
     CalendarGrid->setToolTip(QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI"));
-    CalendarSplitter->addWidget(CalendarPanel);
     // The grid sits in a holder that keeps its place when the grid is hidden, so that a
-    // date outside the window does not hand the whole page to the calendar.
+    // date outside the window does not hand the whole page to the calendar. Both panes
+    // joined the splitter, in this order, when they were made: adding them again would
+    // measure them now, polishing the grid before the main window gives it its font.
     auto* gridHolder = new QWidget(CalendarSplitter);
     gridHolder->setObjectName(QStringLiteral("CalendarGridHolder"));
     auto* holderLayout = new QVBoxLayout(gridHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->addWidget(CalendarGrid);
-    CalendarSplitter->addWidget(gridHolder);
     CalendarSplitter->setStretchFactor(0, 0);
     CalendarSplitter->setStretchFactor(1, 1);
     CalendarPanel->setMinimumHeight(std::max(kMinPanelHeight, Calendar->sizeHint().height() + 4));
@@ -243,7 +243,17 @@ void TDayPage::RepaintCalendar() {
 void TDayPage::ShownDayReloaded() {
     CalendarGrid->Repaint();
     RepaintCalendar();
-    CalendarGrid->setVisible(DayInWindow());
+    ShowGrid(DayInWindow());
+}
+
+// The grid goes with the page unless a day outside the diary's window hid it, and is shown
+// here only after such a hiding: shown before the page, it would be polished at once, before
+// the main window gives it its font.
+void TDayPage::ShowGrid(bool on) {
+    if (on && !gridHidden_)
+        return;
+    gridHidden_ = !on;
+    CalendarGrid->setVisible(on);
 }
 
 bool TDayPage::ClipboardKey(const QKeyEvent* event) {
@@ -358,7 +368,7 @@ void TDayPage::RefreshDay() {
     CalendarGrid->Repaint();
     CalendarGrid->SelectCell(CalendarGrid->Col(), 1);
     TimeEntryFresh = true;
-    CalendarGrid->setVisible(diary_.InDiaryWindow(d.year, d.month));
+    ShowGrid(diary_.InDiaryWindow(d.year, d.month));
 }
 
 void TDayPage::CalendarChange() {

@@ -158,10 +158,12 @@ class TDayPage : public QWidget {
 
   private:
     void PlaceMonthButtons();
+    void ShowGrid(bool on);
     TDateTime Now() const;
     void RepaintCalendar();
 
     Diary& diary_;
+    bool gridHidden_ = false;  // by ShowGrid
     std::function<void()> onSchedule_, onFind_, onHelp_;
 };
 
