@@ -94,18 +94,25 @@ echo
 ratio() { calc "$1 / $2"; }
 # Each round's start against the bare window's start of the same round, so that a slow
 # spell of the machine, which moves both, cancels out: the median of those ratios.
-paired() {
+ratios() {
     paste <(echo "${maps[$1]}" | tr ' ' '\n' | grep -v '^$') \
         <(echo "${maps[bare]}" | tr ' ' '\n' | grep -v '^$') |
-        awk '{ print $1 / $2 }' | median
+        awk '{ print $1 / $2 }'
 }
-printf '%-34s %13s %16s %s\n' "start / bare window" "of medians" "paired, median" "goal"
-printf '%-34s %13.2f %16.2f %s\n' "empty folder" "$(ratio "$med_empty" "$med_bare")" \
-    "$(paired empty)" "at most 1.05"
-printf '%-34s %13.2f %16.2f %s\n' "20,000 + 10 MB" "$(ratio "$med_mid" "$med_bare")" \
-    "$(paired mid)" "at most 1.10"
-printf '%-34s %13.2f %16.2f %s\n' "100,000 + 50 MB" "$(ratio "$med_large" "$med_bare")" \
-    "$(paired large)" "at most 1.25"
+paired() { ratios "$1" | median; }
+# The middle half of the rounds' ratios: how far one sitting's median can be trusted.
+quartiles() {
+    ratios "$1" | sort -n | awk '{ v[NR] = $1 }
+        END { printf "%.2f-%.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)] }'
+}
+printf '%-34s %13s %16s %12s %s\n' "start / bare window" "of medians" "paired, median" \
+    "middle half" "goal"
+printf '%-34s %13.2f %16.2f %12s %s\n' "empty folder" "$(ratio "$med_empty" "$med_bare")" \
+    "$(paired empty)" "$(quartiles empty)" "at most 1.05"
+printf '%-34s %13.2f %16.2f %12s %s\n' "20,000 + 10 MB" "$(ratio "$med_mid" "$med_bare")" \
+    "$(paired mid)" "$(quartiles mid)" "at most 1.10"
+printf '%-34s %13.2f %16.2f %12s %s\n' "100,000 + 50 MB" "$(ratio "$med_large" "$med_bare")" \
+    "$(paired large)" "$(quartiles large)" "at most 1.25"
 echo
 printf 'RSS, empty program / bare:        %.2f (goal at most 1.15)\n' "$(ratio "$rss_empty" "$rss_bare")"
 printf 'RSS per byte of data, 20k + 10 MB: %.2f (goal at most 1.2)\n' \
