@@ -644,14 +644,17 @@ void TQuimbForm::ScheduleNextTick() {
         return false;
     };
     // While a window shows, something may change the diary; alarms that wait blink. The
-    // next minute with work is known once this minute's work is done.
-    const TDateTime now = clock_->Now();
-    if (HiddenInTray && !AlarmPending && !soundPlaying_ && lastMinuteKey_ == MinuteKeyOf(now) &&
-        !windowShown() &&
-        watch_->Watch(NextMinuteWithWork(diary_.DiarySlots[std::size_t(TodaySlot)].get(), now))) {
-        Second.stop();
-        idleWatching_ = clockStale_ = true;
-        return;
+    // next minute with work is known once this minute's work is done. (Shown, the clock is
+    // asked once, by NextTickDelay.)
+    if (HiddenInTray && !AlarmPending && !soundPlaying_) {
+        const TDateTime now = clock_->Now();
+        const TEvents* today = diary_.DiarySlots[std::size_t(TodaySlot)].get();
+        if (lastMinuteKey_ == MinuteKeyOf(now) && !windowShown() &&
+            watch_->Watch(NextMinuteWithWork(today, now))) {
+            Second.stop();
+            idleWatching_ = clockStale_ = true;
+            return;
+        }
     }
     Second.start(NextTickDelay());
 }
