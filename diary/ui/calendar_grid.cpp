@@ -83,10 +83,12 @@ Qt::ItemFlags TCalendarGridModel::flags(const QModelIndex& index) const {
 // ---- Grid ------------------------------------------------------------------
 
 TCalendarGrid::TCalendarGrid(TDayPage* page) : QTableView(page), page_(page) {
+    // Hidden before the model comes: a shown row heading measures every row's contents
+    // for its width when the model is set.
+    verticalHeader()->hide();
     setHorizontalHeader(new TCalendarGridHeader(this));
     setModel(new TCalendarGridModel(this));
     setItemDelegate(new TCalendarGridDelegate(this));
-    verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

@@ -147,10 +147,12 @@ void TScheduleGridModel::Reset() {
 TScheduleGrid::TScheduleGrid(TScheduleForm* form, QAbstractItemModel* model)
     : QTableView(form), form_(form) {
     setObjectName(QStringLiteral("ScheduleGrid"));
+    // Hidden before the model comes: a shown row heading measures up to a few hundred
+    // rows' contents for its width when the model is set.
+    verticalHeader()->hide();
     setModel(model);
     setHorizontalHeader(new TScheduleGridHeader(this));
     setItemDelegate(new TScheduleGridDelegate(this));
-    verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
