@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -16,10 +17,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -97,9 +98,21 @@ QStringList ModemDeviceItems(const QStringList& found, const QString& stored) {
 }
 
 QStringList SerialPortsOfThisMachine() {
+    namespace fs = std::filesystem;
     QStringList paths;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-        paths.append(port.systemLocation());
+    std::error_code error;
+    for (const fs::directory_entry& tty : fs::directory_iterator("/sys/class/tty", error)) {
+        // Consoles and pseudo-terminals have no device behind them; a UART port the
+        // kernel keeps ready where no chip is fitted has the type 0 (unknown).
+        std::error_code e;
+        if (!fs::exists(tty.path() / "device", e))
+            continue;
+        QFile type(QFile::decodeName((tty.path() / "type").c_str()));
+        if (type.open(QIODevice::ReadOnly) && type.readAll().trimmed() == "0")
+            continue;
+        paths.append(QStringLiteral("/dev/") + QFile::decodeName(tty.path().filename().c_str()));
+    }
+    paths.sort();
     return paths;
 }
 

@@ -32,7 +32,7 @@ namespace quimb {
 // without /dev/ttyS0 to /dev/ttyS15 (they are COM1 to COM16), and the stored device
 // first when it is not among them, so that a choice stays shown after its device went.
 QStringList ModemDeviceItems(const QStringList& found, const QString& stored);
-// The serial ports QSerialPortInfo finds, as device paths.
+// The serial ports of this machine, as device paths, sorted.
 QStringList SerialPortsOfThisMachine();
 
 class TPropertiesForm : public QDialog {

@@ -1,5 +1,7 @@
 #include "settings/properties_form.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -203,6 +205,20 @@ class PropertiesFormTest : public QObject {
             {"ShowHints", "0"},
         };
         QCOMPARE(StoredValues(), expected);
+    }
+
+    void theMachinesSerialPortsAreItsCharacterDevices() {
+        // Whatever this machine has: device files, in order, and no pseudo-terminal.
+        const QStringList found = SerialPortsOfThisMachine();
+        for (const QString& path : found) {
+            struct stat st {};
+            QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode),
+                     qPrintable(path));
+            QVERIFY(!path.startsWith(QStringLiteral("/dev/pts/")));
+        }
+        QStringList sorted = found;
+        sorted.sort();
+        QCOMPARE(found, sorted);
     }
 
     void theMachinesSerialPortsFollowCom16() {

@@ -1,8 +1,7 @@
 // The modem on a serial port: opened for one dial only, 9600 baud, 8 data bits, no
-// parity, one stop bit, every other setting of the port kept.
+// parity, one stop bit, raw bytes, the modem's control lines not waited for.
 #pragma once
 
-#include <QSerialPort>
 #include <QString>
 #include <string>
 
@@ -14,19 +13,24 @@ QString ModemDevicePath(int port, const std::string& device);
 
 class TComms {
   public:
-    // False when the device does not open or refuses its settings; a port that opened
-    // is closed again before returning false.
+    TComms() = default;
+    TComms(const TComms&) = delete;
+    TComms& operator=(const TComms&) = delete;
+    ~TComms() { ClosePort(); }
+
+    // False when the device does not open, is held by another program or refuses its
+    // settings; a port that opened is closed again before returning false.
     bool OpenPort(const QString& devicePath);
-    bool SetPortParams(qint32 baud, QSerialPort::Parity parity, QSerialPort::DataBits dataBits,
-                       QSerialPort::StopBits stopBits);
+    // Parity 'N', 'E' or 'O'.
+    bool SetPortParams(int baud, char parity, int dataBits, int stopBits);
     // The bytes go out before it returns (bounded by a second), since the caller may
     // sit in a modal box next.
     void WritePort(const std::string& bytes);
     void ClosePort();
-    bool IsOpen() const { return port_.isOpen(); }
+    bool IsOpen() const { return fd_ >= 0; }
 
   private:
-    QSerialPort port_;
+    int fd_ = -1;
 };
 
 }  // namespace quimb

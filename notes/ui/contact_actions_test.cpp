@@ -254,14 +254,18 @@ class ContactActionsTest : public QObject {
     }
 
     void missingPortSendsNothingButKeepsTheNumber() {
-        settings_.modemPort = 17;
-        settings_.modemDevice = "/dev/quimb95-no-such-modem";
-        page_.table = true;
-        page_.cell = "011 234";
-        QCOMPARE(AnswerBoxes([&] { actions_->bDialClick(); }),
-                 QStringList{QStringLiteral("COM Port \\uNOT\\u Available")});
-        QCOMPARE(Captions(actions_->pmDial), QStringList{QStringLiteral("011 234\t")});
-        QVERIFY(recorder_.urls.isEmpty());
+        // A device that is not there, and one that is no terminal (nothing is written
+        // into it).
+        for (const char* device : {"/dev/quimb95-no-such-modem", "/dev/null"}) {
+            settings_.modemPort = 17;
+            settings_.modemDevice = device;
+            page_.table = true;
+            page_.cell = "011 234";
+            QCOMPARE(AnswerBoxes([&] { actions_->bDialClick(); }),
+                     QStringList{QStringLiteral("COM Port \\uNOT\\u Available")});
+            QCOMPARE(Captions(actions_->pmDial), QStringList{QStringLiteral("011 234\t")});
+            QVERIFY(recorder_.urls.isEmpty());
+        }
     }
 };
 
