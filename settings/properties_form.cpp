@@ -101,7 +101,9 @@ QStringList SerialPortsOfThisMachine() {
     namespace fs = std::filesystem;
     QStringList paths;
     std::error_code error;
-    for (const fs::directory_entry& tty : fs::directory_iterator("/sys/class/tty", error)) {
+    for (fs::directory_iterator it("/sys/class/tty", error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::directory_entry& tty = *it;
         // Consoles and pseudo-terminals have no device behind them; a UART port the
         // kernel keeps ready where no chip is fitted has the type 0 (unknown).
         std::error_code e;
