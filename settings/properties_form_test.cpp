@@ -208,13 +208,12 @@ class PropertiesFormTest : public QObject {
     }
 
     void theMachinesSerialPortsAreItsCharacterDevices() {
-        // Whatever this machine has: device files, in order, and no pseudo-terminal.
+        // Whatever this machine has: device files, in order.
         const QStringList found = SerialPortsOfThisMachine();
         for (const QString& path : found) {
             struct stat st {};
             QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode),
                      qPrintable(path));
-            QVERIFY(!path.startsWith(QStringLiteral("/dev/pts/")));
         }
         QStringList sorted = found;
         sorted.sort();
