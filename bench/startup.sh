@@ -52,11 +52,13 @@ one_start() {
 
 # Interleaved runs, so that a slow moment of the machine touches every case alike.
 declare -A maps times rsses
-cases=(bare empty mid large)
+# The bare window starts twice a round: its second start against its first shows how far
+# this sitting's ratios move when nothing differs.
+cases=(bare empty mid large again)
 for ((r = 0; r < runs; r++)); do
     for c in "${cases[@]}"; do
         case $c in
-            bare) result=$(one_start "$bare" "") ;;
+            bare | again) result=$(one_start "$bare" "") ;;
             empty) result=$(one_start "$quimb" "") ;;
             mid) result=$(one_start "$quimb" 20k 10) ;;
             large) result=$(one_start "$quimb" 100k 50) ;;
@@ -84,6 +86,7 @@ for c in "${cases[@]}"; do
         empty) label="quimb95, empty directory" ;;
         mid) label="quimb95, 20,000 entries + 10 MB" ;;
         large) label="quimb95, 100,000 entries + 50 MB" ;;
+        again) label="bare Qt window, again" ;;
     esac
     printf '%-34s %10.1f %10.1f %10.1f %10.1f %8.1f\n' "$label" "$(calc "$m_med / 1000")" \
         "$(calc "$m_min / 1000")" "$(calc "$t_med / 1000")" "$(calc "$t_min / 1000")" \
@@ -113,6 +116,9 @@ printf '%-34s %13.2f %16.2f %12s %s\n' "20,000 + 10 MB" "$(ratio "$med_mid" "$me
     "$(paired mid)" "$(quartiles mid)" "at most 1.10"
 printf '%-34s %13.2f %16.2f %12s %s\n' "100,000 + 50 MB" "$(ratio "$med_large" "$med_bare")" \
     "$(paired large)" "$(quartiles large)" "at most 1.25"
+printf '%-34s %13.2f %16.2f %12s %s\n' "bare window against itself" \
+    "$(ratio "$med_again" "$med_bare")" "$(paired again)" "$(quartiles again)" \
+    "1.00: what noise alone gives"
 echo
 printf 'RSS, empty program / bare:        %.2f (goal at most 1.15)\n' "$(ratio "$rss_empty" "$rss_bare")"
 printf 'RSS per byte of data, 20k + 10 MB: %.2f (goal at most 1.2)\n' \
