@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "text/date_time.h"
 #include "text/guarded_file.h"
 #include "text/save_worker.h"
+#include "text/side_thread.h"
 
 namespace quimb {
 
@@ -68,12 +68,6 @@ constexpr int SlotIndex(int month, int day) {
 std::string CleanEntryText(std::string text);
 
 // Where RollMonth records the month it has handled ("Month" in the settings).
-class Diary;
-
-// LoadDiary of DIARY.DAT in `folder` on a thread of its own, so that a start reads and
-// parses a large diary while the toolkit starts; ReloadDiary takes the result over.
-std::future<std::unique_ptr<Diary>> ReadDiaryAhead(std::filesystem::path folder = {});
-
 class MonthSetting {
   public:
     virtual ~MonthSetting() = default;
@@ -143,7 +137,7 @@ class Diary {
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
     // Selecting today in the calendar is the day page's part. A diary already read from
-    // the same file elsewhere (ReadDiaryAhead) is taken over instead of reading it again.
+    // the same file elsewhere (DiaryReadAhead) is taken over instead of reading it again.
     void ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead = nullptr);
     // Releases every entry of every slot; DayList becomes empty.
     void FreeDiary();
@@ -198,6 +192,28 @@ class Diary {
     // The date of the day the scan visits, worked out once per day.
     std::uint32_t scanDayKey_ = 0;
     TDateTime scanDayBase_ = 0;
+};
+
+// LoadDiary of DIARY.DAT in `folder` on a thread of its own, so that a start reads and
+// parses a large diary while the toolkit starts; ReloadDiary takes the result over.
+class DiaryReadAhead {
+  public:
+    DiaryReadAhead() = default;  // nothing read ahead: Take gives nothing
+    explicit DiaryReadAhead(std::filesystem::path folder);
+    DiaryReadAhead(DiaryReadAhead&&) noexcept = default;
+    // A reading under way here ends before its diary goes.
+    DiaryReadAhead& operator=(DiaryReadAhead&& other) noexcept {
+        thread_.Join();
+        diary_ = std::move(other.diary_);
+        thread_ = std::move(other.thread_);
+        return *this;
+    }
+    // Waits for the reading and gives the diary, once; then nothing.
+    std::unique_ptr<Diary> Take();
+
+  private:
+    std::unique_ptr<Diary> diary_;  // the thread's until it is joined
+    SideThread thread_;
 };
 
 }  // namespace quimb

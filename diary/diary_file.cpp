@@ -163,13 +163,14 @@ SaveOutcome Diary::SaveDiary() {
     return outcome;
 }
 
-std::future<std::unique_ptr<Diary>> ReadDiaryAhead(std::filesystem::path folder) {
-    return std::async(std::launch::async, [folder = std::move(folder)] {
-        auto diary = std::make_unique<Diary>();
-        diary->DataFolder = folder;
-        diary->LoadDiary();
-        return diary;
-    });
+DiaryReadAhead::DiaryReadAhead(std::filesystem::path folder) : diary_(std::make_unique<Diary>()) {
+    diary_->DataFolder = std::move(folder);
+    thread_ = SideThread([diary = diary_.get()] { diary->LoadDiary(); });
+}
+
+std::unique_ptr<Diary> DiaryReadAhead::Take() {
+    thread_.Join();
+    return std::move(diary_);
 }
 
 void Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {

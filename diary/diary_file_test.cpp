@@ -328,7 +328,7 @@ TEST_F(DiaryFile, ADiaryReadAheadIsTakenOverWithWhatItLearntOfTheFile) {
     d.FileGuard.FallbackFolder = folder.path() / "fallback";
     {
         WriteFile(d.DiaryFilePath(), Markers(1) + "110930Dentist\r\n");
-        std::unique_ptr<Diary> ahead = ReadDiaryAhead(folder.path()).get();
+        std::unique_ptr<Diary> ahead = DiaryReadAhead(folder.path()).Take();
         WriteFile(d.DiaryFilePath(), Markers(2) + "111000Another program's entry\r\n");
         d.ReloadDiary(today, std::move(ahead));
         ASSERT_EQ(Chain(d.DiarySlots[1].get()).size(), 1u);
@@ -345,7 +345,7 @@ TEST_F(DiaryFile, ADiaryReadAheadIsTakenOverWithWhatItLearntOfTheFile) {
     {
         fs::remove(d.DiaryFilePath());
         fs::create_directory(d.DiaryFilePath());
-        d.ReloadDiary(today, ReadDiaryAhead(folder.path()).get());
+        d.ReloadDiary(today, DiaryReadAhead(folder.path()).Take());
         EXPECT_TRUE(d.FileGuard.Unreadable());
         EXPECT_FALSE(d.SaveDiary().Saved());
         EXPECT_TRUE(fs::is_directory(d.DiaryFilePath()));
@@ -356,7 +356,7 @@ TEST_F(DiaryFile, ADiaryReadAheadIsTakenOverWithWhatItLearntOfTheFile) {
         TempFolder other;
         WriteFile(other.path() / DiaryFileName, Markers(1) + "110930Elsewhere\r\n");
         WriteFile(d.DiaryFilePath(), Markers(3) + "110930Here\r\n");
-        d.ReloadDiary(today, ReadDiaryAhead(other.path()).get());
+        d.ReloadDiary(today, DiaryReadAhead(other.path()).Take());
         EXPECT_FALSE(d.FileGuard.Unreadable());
         EXPECT_EQ(d.DiarySlots[1], nullptr);
         ASSERT_NE(d.DiarySlots[3], nullptr);

@@ -41,7 +41,7 @@ Notes::Notes() : CompareNames(CompareBytes) {}
 
 Notes::~Notes() {
     if (loading_)
-        loading_->thread.join();  // the reading writes into this object
+        loading_->thread.Join();  // the reading writes into this object
 }
 
 std::filesystem::path Notes::NotesFile() const {

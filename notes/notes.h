@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "notes/note_page.h"
 #include "text/guarded_file.h"
 #include "text/save_worker.h"
+#include "text/side_thread.h"
 
 namespace quimb {
 
@@ -175,7 +175,7 @@ class Notes {
     std::unique_ptr<Category> root_;
     Category* selected_ = nullptr;
     struct Loading {
-        std::thread thread;
+        SideThread thread;
         std::unique_ptr<Category> old;  // the tree read before, released by the thread
         std::unique_ptr<Category> root;
         PageLines beforeFirstRecord;

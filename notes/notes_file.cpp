@@ -272,7 +272,7 @@ void Notes::StartLoadingNotes() {
     loading_->old = std::move(root_);
     if (Observer)
         Observer->TreeReset();
-    loading_->thread = std::thread([this, job = loading_.get()] {
+    loading_->thread = SideThread([this, job = loading_.get()] {
         try {
             job->old.reset();
             NotesReader reader;
@@ -290,7 +290,7 @@ void Notes::StartLoadingNotes() {
 bool Notes::FinishLoadingNotes() {
     if (!loading_)
         return true;
-    loading_->thread.join();
+    loading_->thread.Join();
     const std::unique_ptr<Loading> job = std::move(loading_);
     if (job->failure)
         std::rethrow_exception(job->failure);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/side_thread.h"
+
 namespace quimb {
 
 namespace {
@@ -54,12 +56,8 @@ QString EnterDataFolder() {
     return {};
 }
 
-std::jthread ReadFontConfigAhead() {
-    try {
-        return std::jthread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        return {};  // no thread to spare: the toolkit reads it itself
-    }
+SideThread ReadFontConfigAhead() {
+    return SideThread([] { FcInit(); });
 }
 
 }  // namespace quimb

@@ -4,7 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <thread>
+
+#include "text/side_thread.h"
 
 namespace quimb {
 
@@ -34,6 +35,6 @@ QString EnterDataFolder();
 // Reads the font configuration (its XML files and font caches, some milliseconds) on a
 // thread of its own, started before the application: the toolkit, which reads it when the
 // first window is built, then finds it read. Join the thread before the first window.
-std::jthread ReadFontConfigAhead();
+SideThread ReadFontConfigAhead();
 
 }  // namespace quimb

@@ -4,9 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <future>
 #include <memory>
-#include <thread>
 
 #include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
@@ -94,7 +92,7 @@ int main(int argc, char** argv) {
     // comes during the start waits until the main window is whole.
     quimb::ExitSignals exitSignals;
     // The font configuration is read on a thread of its own while the start goes on.
-    std::jthread fontConfigRead = quimb::ReadFontConfigAhead();
+    quimb::SideThread fontConfigRead = quimb::ReadFontConfigAhead();
 
     // A running instance takes over: this start shows nothing and touches nothing.
     quimb::SingleInstance instance;
@@ -112,9 +110,9 @@ int main(int argc, char** argv) {
     // The diary is read and parsed on a thread of its own while the toolkit starts: with a
     // large diary that is most of a start's work.
     const QString folderProblem = quimb::EnterDataFolder();
-    std::future<std::unique_ptr<quimb::Diary>> diaryRead;
+    quimb::DiaryReadAhead diaryRead;
     if (folderProblem.isEmpty())
-        diaryRead = quimb::ReadDiaryAhead();
+        diaryRead = quimb::DiaryReadAhead(std::filesystem::path());
 
     const bool platformChosen = quimb::ChooseSessionPlatform();
     quimb::QuimbApplication app(argc, argv);
@@ -147,8 +145,7 @@ int main(int argc, char** argv) {
     });
     exitSignals.Attach();
 
-    if (fontConfigRead.joinable())
-        fontConfigRead.join();
+    fontConfigRead.Join();
     quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead));
     form = &mainForm;
     quimb::ExitDataSaved(false);  // from here on the user's changes live in memory

@@ -62,7 +62,7 @@ constexpr int kDesignTreeWidth = 129;
 }  // namespace
 
 TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock,
-                       std::future<std::unique_ptr<Diary>> diaryRead)
+                       DiaryReadAhead diaryRead)
     : diaryRead_(std::move(diaryRead)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     TrayHostPresent = &QSystemTrayIcon::isSystemTrayAvailable;
@@ -347,7 +347,7 @@ void TQuimbForm::CreateTray() {
 
 void TQuimbForm::LoadAllData() {
     WaitForSaves();  // nothing reads a file while it is being written
-    diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.valid() ? diaryRead_.get() : nullptr);
+    diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.Take());
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -47,9 +46,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
   public:
     // arguments: the command-line parameters after the program's name. diaryRead: the
-    // diary as ReadDiaryAhead reads it, when the start began reading it before the window.
+    // diary as DiaryReadAhead reads it, when the start began reading it before the window.
     explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr,
-                        std::future<std::unique_ptr<Diary>> diaryRead = {});
+                        DiaryReadAhead diaryRead = {});
     ~TQuimbForm() override;
 
     // ---- Components ---------------------------------------------------------
@@ -242,8 +241,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void TakeSaveOutcomes();
 
     Diary diary_;
-    std::future<std::unique_ptr<Diary>> diaryRead_;  // taken by the first load
-    bool notesWaiting_ = false;                      // the notes' reading waits for the first paint
+    DiaryReadAhead diaryRead_;   // taken by the first load
+    bool notesWaiting_ = false;  // the notes' reading waits for the first paint
     bool startFinished_ = false;
     void StartWaitingNotes();
     Notes notes_;
