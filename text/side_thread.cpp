@@ -21,16 +21,22 @@ SideThread::SideThread(std::function<void()> work)
         return;
     }
     const int cpu = ::sched_getcpu();
+    bool keptOff = false;
     if (::sched_getaffinity(0, sizeof allowed_, &allowed_) == 0 && cpu >= 0 && cpu < CPU_SETSIZE &&
         CPU_ISSET(cpu, &allowed_) && CPU_COUNT(&allowed_) > 1) {
         cpu_set_t others = allowed_;
         CPU_CLR(cpu, &others);
-        ::pthread_attr_setaffinity_np(&attr, sizeof others, &others);
-    } else {
-        CPU_ZERO(&allowed_);  // nothing to give back
+        keptOff = ::pthread_attr_setaffinity_np(&attr, sizeof others, &others) == 0;
     }
     running_ = ::pthread_create(&thread_, &attr, RunWork, work_.get()) == 0;
     ::pthread_attr_destroy(&attr);
+    if (!running_ && keptOff) {
+        // The CPUs may have changed under us: a thread anywhere is still better than none.
+        keptOff = false;
+        running_ = ::pthread_create(&thread_, nullptr, RunWork, work_.get()) == 0;
+    }
+    if (!keptOff)
+        CPU_ZERO(&allowed_);  // nothing to give back
     if (!running_)
         (*work_)();
 }
