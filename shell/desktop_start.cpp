@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "text/side_thread.h"
-
 namespace quimb {
 
 namespace {
