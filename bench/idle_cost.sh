@@ -19,7 +19,7 @@ close="$build/e2e_x_close"
 
 tmp=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
+trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/work" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 unset DBUS_SESSION_BUS_ADDRESS
