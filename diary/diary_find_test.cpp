@@ -68,5 +68,49 @@ TEST(DiaryFind, OrderWrapAndCaseRule) {
     EXPECT_FALSE(FindInDiary(d, EncodeDate(2026, 12, 15), longText));
 }
 
+// The slots of a month stand for its one occurrence in the window: a hit is always a
+// date inside the window, whatever day was selected.
+TEST(DiaryFind, HitsLieInsideTheWindow) {
+    Diary d;
+    d.TodayYear = 2025;
+    d.TodayMonth = 1;  // the window runs from December 2024 to November 2025
+    d.TodayDay = 15;
+    Add(d, 12, 5, "dentist");
+    Add(d, 3, 3, "opera");
+    Add(d, 10, 20, "tennis");
+    Add(d, 2, 29, "leap day kept from 2024");  // no such day in 2025
+    Add(d, 4, 10, "leap year talk");
+
+    struct Case {
+        int year, month, day;  // selected
+        const char* text;
+        int hitYear, hitMonth, hitDay;  // 0: not found
+    };
+    const Case cases[] = {
+        {2025, 11, 30, "dentist", 2024, 12, 5},  // the window's last day: wraps
+        {2030, 3, 1, "opera", 2025, 3, 3},       // after the window
+        {2025, 12, 31, "dentist", 2024, 12, 5},  // the day after the window
+        {2024, 10, 10, "tennis", 2025, 10, 20},  // before the window
+        {2024, 11, 29, "dentist", 2024, 12, 5},  // two days before the window
+        {2024, 11, 30, "tennis", 2025, 10, 20},  // the day before the window's start
+        {2024, 12, 4, "dentist", 2024, 12, 5},
+        {2024, 12, 5, "dentist", 2024, 12, 5},  // the only one: found again after a wrap
+        {2025, 1, 15, "leap", 2025, 4, 10},     // a day 2025 lacks is passed over
+        {2030, 3, 1, "nowhere", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day) + " " + c.text);
+        const auto hit = FindInDiary(d, EncodeDate(c.year, c.month, c.day), c.text);
+        ASSERT_EQ(hit.has_value(), c.hitYear != 0);
+        if (hit) {
+            EXPECT_EQ(hit->Year, c.hitYear);
+            EXPECT_EQ(hit->Month, c.hitMonth);
+            EXPECT_EQ(hit->Day, c.hitDay);
+            EXPECT_EQ(hit->Row, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quimb

@@ -105,30 +105,26 @@ class NotesReader {
         EndPage();
 
         // A level that is not a digit reads as 0 and places the record like a top-level
-        // one. Levels compare with the file levels of the path, not with the depths the
-        // tree reached: a rise of more than one is read as one, so after 1, 3 a second 3
-        // is a sibling and a 2 goes back beside the first 3.
+        // one. Levels compare with the file level of the record before, not with the depth
+        // the tree reached: a rise of any size adds a child; the same level a sibling; a
+        // drop goes up one category per level from the one before, then adds beside the
+        // category reached. So 1 2 4 4 3 is A{B{C,D},E}.
         const int fileLevel = std::max(line.size() > 1 ? DigitValue(line[1]) : 0, 1);
         if (!root_) {
             root_ = std::make_unique<Category>();
             current_ = root_.get();
         } else {
-            // Back up to the nearest category of a lower file level; the root stays.
-            while (path_.size() > 1 && fileLevels_.back() >= fileLevel) {
-                path_.pop_back();
-                fileLevels_.pop_back();
-            }
-            // There is one root: further top-level categories, which the writer never
-            // makes, are kept as its last children, their subtrees with them. Nothing
-            // goes deeper than the format holds: the ninth level takes siblings instead.
-            if (path_.size() >= std::size_t(kMaxCategoryLevel)) {
+            const std::size_t up = fileLevel > level_ ? 0 : std::size_t(level_ - fileLevel) + 1;
+            // There is one root: a record that would go beside it or above it, which the
+            // writer never makes, is kept as its last child, its subtree with it.
+            path_.resize(path_.size() > up ? path_.size() - up : 1);
+            // Nothing goes deeper than the format holds: the ninth level takes siblings.
+            if (path_.size() >= std::size_t(kMaxCategoryLevel))
                 path_.resize(kMaxCategoryLevel - 1);
-                fileLevels_.resize(kMaxCategoryLevel - 1);
-            }
             current_ = Notes::NewChild(*path_.back(), {});
         }
         path_.push_back(current_);
-        fileLevels_.push_back(fileLevel);
+        level_ = fileLevel;
 
         current_->name_ = line.size() > kNameOffset ? std::string(line.substr(kNameOffset)) : "";
         current_->Page = NewPage();
@@ -152,8 +148,8 @@ class NotesReader {
 
     std::unique_ptr<Category> root_;
     PageLines page_;               // the lines of current_'s page so far
-    std::vector<Category*> path_;  // path_[d - 1]: the last category placed at depth d
-    std::vector<int> fileLevels_;  // the level its record gave in the file
+    std::vector<Category*> path_;  // path_[d - 1]: the category at depth d; current_ last
+    int level_ = 0;                // the file level of current_'s record
     PageLines beforeFirstRecord_;
     Category* current_ = nullptr;
     PieceLines lines_;

@@ -237,16 +237,26 @@ TEST_F(NotesFileTest, ARiseOfMoreThanOneLevelIsReadAsOne) {
     EXPECT_EQ(notes.RootCategory()->Child(0)->Child(0)->Name(), "C");
 }
 
-// The level of the record before is the file's, not the depth the tree reached: after a
-// jump from 1 to 3, a second 3 is a sibling, and a 2 goes back beside the first 3.
-TEST_F(NotesFileTest, LevelsAfterAJumpCompareWithTheFileLevelBefore) {
+// The level of the record before is the file's, not the depth the tree reached: a rise
+// of any size adds a child, the same level a sibling, and a drop goes up one category
+// per level from the record before, then adds beside the category reached.
+TEST_F(NotesFileTest, LevelsCompareWithTheFileLevelOfTheRecordBefore) {
     struct Case {
         std::vector<int> levels;
-        const char* shape;  // each category's depth, depth-first
+        const char* tree;  // categories named A, B, ... in file order
     };
     const Case cases[] = {
-        {{1, 3, 3}, "1 2 2"},           {{1, 3, 3, 4}, "1 2 2 3"},      {{1, 3, 2, 3}, "1 2 2 3"},
-        {{1, 4, 2, 3, 3}, "1 2 2 3 3"}, {{1, 5, 7, 6, 7}, "1 2 3 3 4"},
+        {{1, 2, 4, 4, 3}, "A{B{C,D},E}"},
+        {{1, 2, 4, 3}, "A{B{C},D}"},
+        {{1, 2, 5, 3}, "A{B{C},D}"},  // would go beside the root: its last child
+        {{1, 2, 3, 4, 2}, "A{B{C{D}},E}"},
+        {{1, 2, 3, 5, 4, 5}, "A{B{C{D},E{F}}}"},
+        {{1, 3, 3}, "A{B,C}"},
+        {{1, 3, 3, 4}, "A{B,C{D}}"},
+        {{1, 3, 2, 3}, "A{B,C{D}}"},
+        {{1, 4, 2, 3, 3}, "A{B,C{D,E}}"},
+        {{1, 5, 7, 6, 7}, "A{B{C},D{E}}"},
+        {{1, 2, 1, 2}, "A{B,C{D}}"},  // a second top level stays under the one root
     };
     for (const Case& c : cases) {
         std::string file, levels;
@@ -256,13 +266,13 @@ TEST_F(NotesFileTest, LevelsAfterAJumpCompareWithTheFileLevelBefore) {
         }
         WriteFile(file);
         notes.LoadNotes();
-        std::string shape;
-        const auto walk = [&](const auto& self, const Category& cat) -> void {
-            shape += (shape.empty() ? "" : " ") + std::to_string(cat.Level());
-            for (int i = 0; i < cat.ChildCount(); ++i) self(self, *cat.Child(i));
+        const auto tree = [](const auto& self, const Category& cat) -> std::string {
+            std::string out = cat.Name();
+            for (int i = 0; i < cat.ChildCount(); ++i)
+                out.append(i == 0 ? "{" : ",").append(self(self, *cat.Child(i)));
+            return cat.ChildCount() ? out + "}" : out;
         };
-        walk(walk, *notes.RootCategory());
-        EXPECT_EQ(shape, c.shape) << "file levels " << levels;
+        EXPECT_EQ(tree(tree, *notes.RootCategory()), c.tree) << "file levels " << levels;
     }
     // 1, 3, 3: one category with two children, and the save writes that tree back.
     WriteFile(Record(1, '0', "A") + Record(3, '0', "B") + Record(3, '0', "C"));
