@@ -288,21 +288,18 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     ShowDateAndTime(clock_->Now());
 }
 
-static QString TodayPattern() {
-    return QStringLiteral("ddd, d MMM yyyy");
-}
+static constexpr QStringView kTodayPattern = u"ddd, d MMM yyyy";
 
 void TQuimbForm::ShowDateAndTime(TDateTime now) {
     const QDateTime moment = ToQDateTime(now);
-    const QLocale locale = DateLocale(DateTextUse::Screen);
-    StatusPanels[0]->setText(locale.toString(moment.date(), TodayPattern()));
-    StatusPanels[1]->setText(locale.toString(moment.time(), QStringLiteral("hh:mm")));
+    StatusPanels[0]->setText(DateText(moment.date(), kTodayPattern));
+    StatusPanels[1]->setText(DateText(moment.time(), u"hh:mm"));
 }
 
 std::string TQuimbForm::TodayText() const {
     // Pasted into a page: names the file can hold.
     const QDate today = ToQDateTime(clock_->Now()).date();
-    return ToCp1250(DateLocale(DateTextUse::DataFile).toString(today, TodayPattern()));
+    return ToCp1250(DateText(today, kTodayPattern, DateTextUse::DataFile));
 }
 
 void TQuimbForm::ReadPlacement() {

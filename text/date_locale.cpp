@@ -78,4 +78,12 @@ QLocale DateLocale(DateTextUse use) {
     return use == DateTextUse::Screen ? last.screen : last.dataFile;
 }
 
+QString DateText(QDate date, QStringView pattern, DateTextUse use) {
+    return DateLocale(use).toString(date, pattern);
+}
+
+QString DateText(QTime time, QStringView pattern, DateTextUse use) {
+    return DateLocale(use).toString(time, pattern);
+}
+
 }  // namespace quimb

@@ -9,7 +9,10 @@
 // not fit that code page, rather than turning into question marks.
 #pragma once
 
+#include <QDate>
 #include <QLocale>
+#include <QStringView>
+#include <QTime>
 #include <string_view>
 
 namespace quimb {
@@ -21,6 +24,10 @@ enum class DateTextUse {
 
 // The locale for a date text of that use, from the environment of the moment.
 QLocale DateLocale(DateTextUse use);
+
+// Every date and time text of every window is made here, in the names DateLocale gives.
+QString DateText(QDate date, QStringView pattern, DateTextUse use = DateTextUse::Screen);
+QString DateText(QTime time, QStringView pattern, DateTextUse use = DateTextUse::Screen);
 
 // The locale a POSIX locale name stands for; "C", "POSIX" and the empty name are the C
 // locale (English names).

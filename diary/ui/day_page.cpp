@@ -449,9 +449,7 @@ void TDayPage::CalendarGridDrawCell(QPainter& p, int col, int row, const QRect& 
                 break;
             default: {
                 const DateParts d = DecodeDate(Calendar->Date());
-                const QString text =
-                    DateLocale(DateTextUse::Screen)
-                        .toString(QDate(d.year, d.month, d.day), QStringLiteral("ddd, d MMM yyyy"));
+                const QString text = DateText(QDate(d.year, d.month, d.day), u"ddd, d MMM yyyy");
                 const bool today = DateOf(diary_.ClockNow) == DateOf(Calendar->Date());
                 drawText(text, true, today);
                 break;

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "diary/ui/calendar_images.h"
 #include "settings/settings_store.h"
 #include "text/cp1250.h"
+#include "text/date_locale.h"
 
 namespace quimb {
 
@@ -118,7 +118,7 @@ QVariant TScheduleGridModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
         case scDate:
-            return QLocale::system().toString(ToQDate(e.When), QStringLiteral("ddd dd MMM yyyy"));
+            return DateText(ToQDate(e.When), u"ddd dd MMM yyyy");
         case scTime:
             return TimeOfDayText(e.When);
         case scText:
@@ -201,14 +201,13 @@ void TScheduleGrid::SetGridFont(const QFont& f) {
     QFont bold = f;
     bold.setBold(true);
     const QFontMetrics fm(bold);
-    const QLocale locale = QLocale::system();
     int dayWidth = 0, dateWidth = 0;
     for (int i = 0; i < 7; ++i)
-        dayWidth = std::max(dayWidth, fm.horizontalAdvance(locale.toString(QDate(2025, 3, 10 + i),
-                                                                           QStringLiteral("ddd"))));
+        dayWidth =
+            std::max(dayWidth, fm.horizontalAdvance(DateText(QDate(2025, 3, 10 + i), u"ddd")));
     for (int m = 1; m <= 12; ++m)
-        dateWidth = std::max(dateWidth, fm.horizontalAdvance(locale.toString(
-                                            QDate(2025, m, 28), QStringLiteral("dd MMM yyyy"))));
+        dateWidth =
+            std::max(dateWidth, fm.horizontalAdvance(DateText(QDate(2025, m, 28), u"dd MMM yyyy")));
     dateOffset_ = std::max(32, 2 + dayWidth + 6);
     const int widths[] = {0, std::max(112, dateOffset_ + dateWidth + 4),
                           std::max(38, fm.horizontalAdvance(QStringLiteral("00:00")) + 5)};
@@ -516,10 +515,9 @@ void TScheduleForm::ScheduleGridDrawCell(QPainter& p, int col, int row, const QR
                 if (list_.FirstOfDay(row)) {
                     const QDate date = ToQDate(e.When);
                     const bool today = DateOf(e.When) == DateOf(Now());
-                    const QLocale locale = QLocale::system();
-                    drawText(locale.toString(date, QStringLiteral("ddd")), 2, true, today);
-                    drawText(locale.toString(date, QStringLiteral("dd MMM yyyy")),
-                             ScheduleGrid->DateOffset(), true, today);
+                    drawText(DateText(date, u"ddd"), 2, true, today);
+                    drawText(DateText(date, u"dd MMM yyyy"), ScheduleGrid->DateOffset(), true,
+                             today);
                 }
                 break;
             case scTime:

@@ -340,6 +340,33 @@ class ScheduleFormTest : public QObject {
         for (int col = 0; col < ScheduleColCount; ++col) QVERIFY(plain(col, 9));
     }
 
+    // The user's time locale names the dates, its "@latin" or "@cyrillic" choosing the
+    // script, as everywhere else in the program; the locale may change while it runs.
+    void DatesFollowTheScriptOfTheTimeLocale() {
+        const QByteArray before = qgetenv("LC_ALL");
+        const bool had = qEnvironmentVariableIsSet("LC_ALL");
+        form->FillSchedule();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QModelIndex first = grid->model()->index(0, scDate);  // Plumber, Tue 11 March
+        const auto dateCell = [&] {
+            const QRect r = grid->CellRect(scDate, 1);
+            return grid->viewport()->grab(r).toImage();
+        };
+        qputenv("LC_ALL", "sr_RS.UTF-8@latin");
+        const QString latin = grid->model()->data(first, Qt::AccessibleTextRole).toString();
+        const QImage latinCell = dateCell();
+        qputenv("LC_ALL", "sr_RS.UTF-8");
+        const QString cyrillic = grid->model()->data(first, Qt::AccessibleTextRole).toString();
+        const QImage cyrillicCell = dateCell();
+        if (had)
+            qputenv("LC_ALL", before);
+        else
+            qunsetenv("LC_ALL");
+        QCOMPARE(latin, QString::fromUtf8("uto 11 mar 2025"));
+        QCOMPARE(cyrillic, QString::fromUtf8("уто 11 мар 2025"));
+        QVERIFY(latinCell != cyrillicCell);
+    }
+
     void TheSettingsFontSetsTheRows() {
         UserSettings s;
         s.fontSize = 16;

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QSplitter>
 #include <QTextDocument>
@@ -23,6 +22,7 @@
 #include "notes/ui/notes_tree_view.h"
 #include "settings/user_settings.h"
 #include "text/cp1250.h"
+#include "text/date_locale.h"
 
 namespace quimb {
 
@@ -59,7 +59,7 @@ QAction* NewGap(QMenu* menu, const char* name) {
 }
 
 std::string SystemToday() {
-    return ToCp1250(QLocale().toString(QDate::currentDate(), QStringLiteral("ddd, d MMM yyyy")));
+    return ToCp1250(DateText(QDate::currentDate(), u"ddd, d MMM yyyy", DateTextUse::DataFile));
 }
 
 }  // namespace
