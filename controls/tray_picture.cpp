@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "controls/calendar_picture.h"
 #include "controls/drawn_icon.h"
 
 namespace quimb {
@@ -49,21 +50,21 @@ constexpr std::array<const char*, kTrayPictureSize> kPage = {
 QRgb PageColour(char c) {
     switch (c) {
         case 'k':
-            return qRgb(64, 64, 64);
+            return kPageOutlineColour;
         case 'r':
-            return qRgb(200, 32, 32);
+            return kPageBandColour;
         case 's':
-            return qRgb(150, 20, 20);
+            return kPageShadowColour;
         case 'w':
-            return qRgb(255, 255, 255);
+            return kPagePaperColour;
         case 'o':
-            return qRgb(96, 96, 96);
+            return kPageRingColour;
         default:
             return qRgba(0, 0, 0, 0);
     }
 }
 
-const QRgb kDigitColour = qRgb(0, 0, 255);
+const QRgb kDigitColour = kPageDigitColour;
 
 // Written straight into the lines: the pictures are drawn at start, and setPixel's checks
 // for every device pixel cost more than the drawing.
@@ -130,32 +131,8 @@ QImage DrawTrayPicture(int day, bool visible, qreal ratio) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage PlaceTrayPicture(const QImage& picture, int side) {
-    QImage framed(side, side, QImage::Format_ARGB32_Premultiplied);
-    framed.fill(Qt::transparent);
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Centred; of a picture larger than the square, its middle.
-    const int offset = (side - source.width()) / 2;
-    const int first = std::max(0, -offset);
-    const int lastColumn = std::min(source.width(), side - offset);
-    const int lastRow = std::min(source.height(), side - offset);
-    for (int y = first; y < lastRow; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(framed.scanLine(offset + y));
-        std::copy(from + first, from + lastColumn, to + offset + first);
-    }
-    return framed;
-}
-
 QIcon TrayIcon(int day, bool visible) {
-    // Trays ask for 22 or 24 pixels as often as for 16; scaling 16 to those would blur
-    // the digits, so those sizes get the picture whole and centred.
-    const QImage one = DrawTrayPicture(day, visible, 1);
-    const QImage two = DrawTrayPicture(day, visible, 2);
-    QIcon icon;
-    for (int side : kTraySides)
-        icon.addPixmap(QPixmap::fromImage(PlaceTrayPicture(side < 32 ? one : two, side)));
-    return icon;
+    return CalendarIcon(day, visible);
 }
 
 QIcon TodayPictureIcon(int day) {
@@ -164,10 +141,7 @@ QIcon TodayPictureIcon(int day) {
 }
 
 QIcon ProgramIcon(int day) {
-    QIcon icon;
-    for (qreal ratio : kProgramIconRatios)
-        icon.addPixmap(QPixmap::fromImage(DrawTrayPicture(day, true, ratio)));
-    return icon;
+    return CalendarIcon(day, true);
 }
 
 }  // namespace quimb

@@ -76,28 +76,6 @@ class TrayPictureTest : public QObject {
             for (int x = 0; x < 32; ++x) QCOMPARE(two.pixel(x, y), one.pixel(x / 2, y / 2));
     }
 
-    void LargerTraySlotsGetThePictureCentredNotScaled() {
-        const QIcon icon = TrayIcon(28, true);
-        const QImage one = DrawTrayPicture(28, true, 1);
-        const QImage framed = icon.pixmap(QSize(22, 22)).toImage();
-        QCOMPARE(framed.size(), QSize(22, 22));
-        for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 22; ++x) {
-                const bool inside = x >= 3 && x < 19 && y >= 3 && y < 19;
-                QCOMPARE(framed.pixel(x, y), inside ? one.pixel(x - 3, y - 3) : qRgba(0, 0, 0, 0));
-            }
-        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixel(8 + 2 * 7, 8 + 2 * 14),
-                 qRgb(255, 255, 255));
-    }
-
-    void APictureLargerThanItsSquareKeepsItsMiddle() {
-        const QImage two = DrawTrayPicture(28, true, 2);
-        const QImage framed = PlaceTrayPicture(two, 20);
-        QCOMPARE(framed.size(), QSize(20, 20));
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) QCOMPARE(framed.pixel(x, y), two.pixel(x + 6, y + 6));
-    }
-
     void DrawnForEveryPixelRatio_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("side");
@@ -130,19 +108,6 @@ class TrayPictureTest : public QObject {
         QImage danasImage = danas.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         danasImage.setDevicePixelRatio(1);
         QCOMPARE(danasImage, image);
-    }
-
-    void TheProgramIconIsThePageAtFiveSizes() {
-        const QIcon icon = ProgramIcon(9);
-        QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
-        for (qreal ratio : kProgramIconRatios) {
-            const int side = int(16 * ratio);
-            QCOMPARE(icon.pixmap(QSize(side, side))
-                         .toImage()
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     DrawTrayPicture(9, true, ratio));
-        }
     }
 };
 

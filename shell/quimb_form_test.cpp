@@ -111,7 +111,7 @@ class QuimbFormTest : public FormTest {
         for (QWidget* window :
              {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->helpWindow())}) {
             const QIcon icon = window->windowIcon();
-            QCOMPARE(icon.availableSizes().size(), 5);
+            QCOMPARE(icon.availableSizes().size(), 6);
             QCOMPARE(
                 icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                 DrawTrayPicture(7, true, 2));

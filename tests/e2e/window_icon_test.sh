@@ -1,10 +1,11 @@
 # Every window of the program carries its icon (the tray's calendar page) in _NET_WM_ICON,
-# in every size it is drawn at, so window managers need not show a generic one.
+# in the usual sizes, each drawn for its own pixels, so window managers need not show a
+# generic one nor scale another size.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
 icon_sizes() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
-expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
+expected="Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
 
 quimb_start -NOTRAY
 main=$(wait_window Quimb95)
