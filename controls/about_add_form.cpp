@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,9 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/calendar_picture.h"
+#include "controls/desktop_font.h"
 #include "controls/message_symbol.h"
 #include "controls/nice_label.h"
-#include "controls/tray_picture.h"
 #include "text/cp1250.h"
 #include "text/text_helpers.h"
 
@@ -40,7 +40,7 @@ constexpr const char* kNoticeLines[] = {
 };
 
 QFont DialogFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = DesktopFont();
     font.setPointSize(8);
     return font;
 }
@@ -196,15 +196,12 @@ TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
     AboutIcon = FixedLabel(Panel2, "AboutIcon", Scaled(10, 10, 32, 32));
 
     ProductName = FixedLabel(Panel1, "ProductName", Scaled(76, 8, 181, 29));
-    QFont title(QStringLiteral("Arial"));
-    title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(24);
+    // The name large and bold, the version small and italic: one family with the rest.
+    QFont title = DesktopFontPixels(24);
     title.setBold(true);
     ProductName->setFont(title);
 
-    QFont version(QStringLiteral("Times New Roman"));
-    version.setStyleHint(QFont::Serif);
-    version.setPixelSize(11);
+    QFont version = DesktopFontPixels(11);
     version.setItalic(true);
     Label3 = FixedLabel(Panel1, "Label3", Scaled(76, 36, 21, 17));
     Label3->setFont(version);
@@ -260,10 +257,10 @@ TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
 
 void TAboutAddForm::FillAboutBox() {
     const qreal ratio = devicePixelRatioF();
-    // The tray's calendar page with today's day, twice as large.
-    const int scale = std::max(2, int(std::ceil(2 * ratio)));
-    QPixmap icon = QPixmap::fromImage(DrawTrayPicture(QDate::currentDate().day(), true, scale));
-    icon.setDevicePixelRatio(scale / 2.0);
+    // The tray's calendar page with today's day, 32 pixels, drawn for the screen's pixels.
+    const int side = int(std::lround(32 * ratio));
+    QPixmap icon = QPixmap::fromImage(DrawCalendarPicture(side, QDate::currentDate().day()));
+    icon.setDevicePixelRatio(side / 32.0);
     AboutIcon->setPixmap(icon);
     ProductName->setText(QString::fromLatin1(kApplicationTitle));
     Revision->setText(QString::fromLatin1(FileVersionText()));

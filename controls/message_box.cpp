@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "controls/desktop_font.h"
 #include "controls/message_symbol.h"
 #include "controls/nice_label.h"
 
@@ -26,15 +27,9 @@ constexpr int kMessageTop = 16;
 constexpr int kRightMargin = 12;
 
 QFont MessageFont() {
-    // The layout (25-pixel buttons, a 53-pixel "ISKLJUCI") is made for a narrow sans
-    // serif 11 pixels high; the families are tried in order.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
+    // The layout (25-pixel buttons, a 53-pixel "ISKLJUCI") is made for a sans serif 11
+    // pixels high: the desktop's own, as in every other window.
+    return DesktopFontPixels(11);
 }
 
 }  // namespace

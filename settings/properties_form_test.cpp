@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,7 +132,8 @@ class PropertiesFormTest : public QObject {
         QVERIFY(red);
         // "MS Sans Serif": the desktop's general font at 8 points.
         const QFont font = SettingsFont(s);
-        QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QCOMPARE(QFontInfo(font).family(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
         QCOMPARE(font.pointSize(), 8);
         // Loading wrote nothing.
         QVERIFY(!QFile::exists(IniPath()));

@@ -5,15 +5,16 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include "controls/desktop_font.h"
 #include "controls/simple_calendar.h"
 #include "text/cp1250.h"
 
 namespace quimb {
 
 QFont SettingsFont(const UserSettings& settings) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = DesktopFont();
     const QString name = FromCp1250(settings.fontName);
-    if (!name.isEmpty() && name != QLatin1String("MS Sans Serif") && QFontDatabase::hasFamily(name))
+    if (!name.isEmpty() && name != QLatin1String(kDesignFontName) && QFontDatabase::hasFamily(name))
         font.setFamily(name);
     font.setPointSize(settings.fontSize > 0 ? settings.fontSize : 8);
     font.setBold(settings.fontStyle & 1);
