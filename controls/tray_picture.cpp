@@ -136,8 +136,11 @@ QIcon TrayIcon(int day, bool visible) {
 }
 
 QIcon TodayPictureIcon(int day) {
-    return DrawnIcon(QSize(kTrayPictureSize, kTrayPictureSize),
-                     [day](qreal ratio) { return DrawTrayPicture(day, true, ratio); });
+    // Laid out on the device pixels of its place: at 1.5 a crisp 24-pixel page, not the
+    // 16-pixel design spread over them.
+    return DrawnIcon(QSize(kTrayPictureSize, kTrayPictureSize), [day](qreal ratio) {
+        return DrawCalendarPicture(int(std::lround(kTrayPictureSize * ratio)), day);
+    });
 }
 
 QIcon ProgramIcon(int day) {

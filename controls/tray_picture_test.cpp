@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "controls/calendar_picture.h"
+
 using namespace quimb;
 
 namespace {
@@ -101,13 +103,13 @@ class TrayPictureTest : public QObject {
         // The paper right of the stem is white.
         QCOMPARE(image.pixelColor(at(6), at(9)), QColor(Qt::white));
 
-        // The "DANAS" picture is this drawing at the density of its place: at 1.5 a button's
-        // 16-pixel place is 24 device pixels, and the page fills them.
+        // The "DANAS" picture is drawn for the density of its place: at 1.5 a button's
+        // 16-pixel place is 24 device pixels, and the page is laid out on them.
         const QPixmap danas = TodayPictureIcon(17).pixmap(QSize(16, 16), ratio);
         QCOMPARE(danas.size(), QSize(side, side));
         QImage danasImage = danas.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         danasImage.setDevicePixelRatio(1);
-        QCOMPARE(danasImage, image);
+        QCOMPARE(danasImage, DrawCalendarPicture(side, 17));
     }
 };
 
