@@ -41,10 +41,63 @@ void ArmClockSet(int fd) {
     timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &never, nullptr);
 }
 
+constexpr std::uint32_t kChanged = IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+
 }  // namespace
 
-MinuteWatch::MinuteWatch(const Clock& clock, std::function<void()> due)
-    : clock_(clock), due_(std::move(due)) {}
+ZoneWatch::ZoneWatch(std::string path) : path_(std::move(path)) {
+    const std::size_t slash = path_.rfind('/');
+    folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+    name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    fd_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    Arm();
+}
+
+ZoneWatch::~ZoneWatch() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+void ZoneWatch::Arm() {
+    if (fd_ < 0)
+        return;
+    for (int* wd : {&file_, &target_, &folderWatch_}) {
+        if (*wd >= 0)
+            inotify_rm_watch(fd_, *wd);  // fails harmlessly for one the kernel already dropped
+        *wd = -1;
+    }
+    // A replaced link takes IN_ATTRIB (its count of names falls), then IN_DELETE_SELF.
+    file_ = inotify_add_watch(fd_, path_.c_str(), kChanged | IN_DONT_FOLLOW);
+    // Through the link: the same watch again where the zone file is no link.
+    if (file_ >= 0)
+        target_ = inotify_add_watch(fd_, path_.c_str(), kChanged);
+    else
+        folderWatch_ = inotify_add_watch(fd_, folder_.c_str(), IN_CREATE | IN_MOVED_TO);
+}
+
+bool ZoneWatch::Take() {
+    if (fd_ < 0)
+        return false;
+    bool changed = false;
+    alignas(inotify_event) char events[4096];
+    ssize_t n = 0;
+    while ((n = read(fd_, events, sizeof events)) > 0)
+        for (const char* at = events; at < events + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            // What the kernel says of watches dropped at the last arming is no change.
+            if ((e->wd == file_ || e->wd == target_) && e->wd >= 0)
+                changed = true;
+            else if (e->wd == folderWatch_ && e->wd >= 0 && e->len > 0 && name_ == e->name)
+                changed = true;
+            at += sizeof(inotify_event) + e->len;
+        }
+    if (changed)
+        Arm();
+    return changed;
+}
+
+MinuteWatch::MinuteWatch(const Clock& clock, std::function<void()> due, std::string zoneFile)
+    : clock_(clock), due_(std::move(due)), zoneFile_(std::move(zoneFile)) {}
 
 MinuteWatch::~MinuteWatch() {
     if (thread_.joinable()) {
@@ -56,7 +109,7 @@ MinuteWatch::~MinuteWatch() {
         Poke();
         thread_.join();
     }
-    for (const int fd : {wakeFd_, sleepFd_, clockSetFd_, zoneFd_})
+    for (const int fd : {wakeFd_, sleepFd_, clockSetFd_})
         if (fd >= 0)
             close(fd);
 }
@@ -87,14 +140,8 @@ bool MinuteWatch::Start() {
         clockSetFd_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
         ArmClockSet(clockSetFd_);
     }
-    if (zoneFd_ < 0) {
-        zoneFd_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (zoneFd_ >= 0 &&
-            inotify_add_watch(zoneFd_, "/etc", IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
-            close(zoneFd_);
-            zoneFd_ = -1;
-        }
-    }
+    if (!zone_)
+        zone_ = std::make_unique<ZoneWatch>(zoneFile_);
     try {
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -176,16 +223,23 @@ void MinuteWatch::Run() {
         pollfd fds[] = {{wakeFd_, POLLIN, 0},
                         {sleepFd_, POLLIN, 0},
                         {clockSetFd_, POLLIN, 0},
-                        {zoneFd_, POLLIN, 0}};
-        if (poll(fds, 4, timeout) <= 0)
-            continue;
-        // What woke the thread is read away; the loop then looks at the clock again.
-        for (const pollfd& fd : fds)
-            if (fd.revents & POLLIN) {
-                alignas(inotify_event) char what[4096];
-                while (read(fd.fd, what, sizeof what) > 0) {
+                        {zone_->Fd(), POLLIN, 0}};
+        // Something in the zone's folder that is not the zone: back to sleep unlooked.
+        bool look = false;
+        while (!look) {
+            if (poll(fds, 4, timeout) <= 0)
+                break;
+            // What woke the thread is read away; the loop then looks at the clock again.
+            for (int i = 0; i < 3; ++i)
+                if (fds[i].revents) {
+                    std::uint64_t count = 0;
+                    while (read(fds[i].fd, &count, sizeof count) > 0) {
+                    }
+                    look = true;
                 }
-            }
+            if ((fds[3].revents & POLLIN) && zone_->Take())
+                look = true;
+        }
         // A set clock ends that timer's wait (its read fails): armed again for the next set.
         if (fds[2].revents & POLLIN)
             ArmClockSet(clockSetFd_);

@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "text/date_time.h"
@@ -24,10 +26,37 @@ std::int64_t NextMinuteWithWork(const TEvents* today, TDateTime now);
 
 class Clock;
 
+// Tells when the local zone may have changed, and nothing else: the zone file itself (a
+// link the tools that set the zone replace whole, or a copy written in place) and the file
+// a link names (replaced when the zone's rules are updated). Its folder, where writes of
+// every kind happen all day, is watched only while the zone file is missing, for its
+// return, and only its name there counts.
+class ZoneWatch {
+  public:
+    explicit ZoneWatch(std::string path);
+    ~ZoneWatch();
+    ZoneWatch(const ZoneWatch&) = delete;
+    ZoneWatch& operator=(const ZoneWatch&) = delete;
+
+    // Readable when something was seen; -1 where the system cannot watch files.
+    int Fd() const { return fd_; }
+    // Reads what was seen; true when it may be a new zone (then the watch is armed again
+    // on what the path now names).
+    bool Take();
+
+  private:
+    void Arm();
+
+    std::string path_, folder_, name_;
+    int fd_ = -1, file_ = -1, target_ = -1, folderWatch_ = -1;
+};
+
 class MinuteWatch {
   public:
-    // `due` runs on the watch's thread; the clock is asked there as well.
-    MinuteWatch(const Clock& clock, std::function<void()> due);
+    static constexpr const char* kZoneFile = "/etc/localtime";
+    // `due` runs on the watch's thread; the clock is asked there as well. `zoneFile` is
+    // where the system's zone is set.
+    MinuteWatch(const Clock& clock, std::function<void()> due, std::string zoneFile = kZoneFile);
     ~MinuteWatch();
     MinuteWatch(const MinuteWatch&) = delete;
     MinuteWatch& operator=(const MinuteWatch&) = delete;
@@ -57,8 +86,10 @@ class MinuteWatch {
     std::int64_t generation_ = 0;  // each Watch and Stop begins a new one
     bool watching_ = false, calling_due_ = false, quit_ = false;
     // Poke, the sleep (a clock that counts the machine's sleep too), a change of the wall
-    // clock, a change in /etc (where the zone is set).
-    int wakeFd_ = -1, sleepFd_ = -1, clockSetFd_ = -1, zoneFd_ = -1;
+    // clock.
+    int wakeFd_ = -1, sleepFd_ = -1, clockSetFd_ = -1;
+    std::string zoneFile_;
+    std::unique_ptr<ZoneWatch> zone_;
     std::thread thread_;
 };
 

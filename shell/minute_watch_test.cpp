@@ -1,6 +1,9 @@
 // The watch that wakes a hidden window for the next minute with work, and that minute.
+#include <unistd.h>
 #include <QtTest>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 
 #include "diary/diary.h"
 #include "shell/minute_watch.h"
@@ -21,6 +24,27 @@ std::unique_ptr<TEvents> Day(const std::vector<std::pair<std::uint8_t, std::uint
         next = &(*next)->Next;
     }
     return first;
+}
+
+// Counts the watch's looks at the clock: one for each time its thread wakes to work.
+class CountingClock : public FixedClock {
+  public:
+    mutable std::atomic<int> looks = 0;
+    std::int64_t MinuteKey() const override {
+        ++looks;
+        return FixedClock::MinuteKey();
+    }
+};
+
+void Write(const QString& path, const char* text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// Replaced whole, as the tools that set the zone do: a new link renamed over the old.
+void Relink(const QString& link, const QString& target) {
+    const QString fresh = link + ".new";
+    QVERIFY(symlink(target.toUtf8().constData(), fresh.toUtf8().constData()) == 0);
+    QVERIFY(std::rename(fresh.toUtf8().constData(), link.toUtf8().constData()) == 0);
 }
 
 }  // namespace
@@ -100,6 +124,60 @@ class MinuteWatchTest : public QObject {
         watch.Poke();
         QTest::qWait(50);
         QCOMPARE(calls.load(), 3);
+    }
+
+    // A folder stands in for /etc: writes of other files there never wake the watch; a new
+    // zone, however it is set, does, and so does its return after it was missing.
+    void OnlyAChangeOfZoneWakesTheWatch() {
+        QTemporaryDir etc;
+        QVERIFY(etc.isValid());
+        const QString zone = etc.filePath("localtime"), berlin = etc.filePath("Berlin"),
+                      tokyo = etc.filePath("Tokyo"), passwd = etc.filePath("passwd");
+        Write(berlin, "TZif one");
+        Write(tokyo, "TZif two");
+        Write(passwd, "root");
+        QVERIFY(QFile::link(berlin, zone));
+
+        CountingClock clock;
+        clock.now = At(2025, 3, 12, 9, 0);
+        MinuteWatch watch(
+            clock, [] {}, zone.toStdString());
+        watch.Watch(MinuteKeyOf(At(2025, 3, 12, 23, 0)));
+        QTRY_VERIFY(clock.looks >= 1);
+        QTest::qWait(50);
+        int looks = clock.looks;
+        const auto asleep = [&](const char* after) {
+            QTest::qWait(100);
+            QVERIFY2(clock.looks == looks, after);
+        };
+        const auto woken = [&](const char* after) {
+            QTRY_VERIFY2(clock.looks > looks, after);
+            QTest::qWait(50);
+            looks = clock.looks;
+        };
+
+        Write(passwd, "root:x");
+        Write(etc.filePath("shadow+"), "x");
+        QVERIFY(std::rename(etc.filePath("shadow+").toUtf8().constData(),
+                            passwd.toUtf8().constData()) == 0);
+        asleep("a write and a rename beside the zone");
+        Relink(zone, tokyo);
+        woken("the link replaced");
+        Relink(zone, berlin);
+        woken("the link replaced again: watched anew");
+        Write(berlin, "TZif three");
+        woken("the zone's rules rewritten");
+        QVERIFY(QFile::remove(zone));
+        woken("the zone removed");
+        Write(passwd, "root:y");
+        Write(etc.filePath("group"), "x");
+        asleep("writes while there is no zone");
+        QVERIFY(QFile::copy(tokyo, zone));
+        woken("the zone back, a copy this time");
+        Write(zone, "TZif four");
+        woken("the copy written in place");
+        Write(passwd, "root:z");
+        asleep("a write beside the copy");
     }
 
     // The system's clock: a minute's start in milliseconds agrees with the minute it gives.
