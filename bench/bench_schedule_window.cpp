@@ -57,9 +57,14 @@ struct Window {
     std::unique_ptr<TScheduleForm> form;
 };
 
+// Made at the first benchmark that needs it (a filtered run may need none) and ended in
+// main while the application still exists: a window must not outlive it.
+std::unique_ptr<Window> theWindow;
+
 Window& TheWindow() {
-    static Window w;
-    return w;
+    if (!theWindow)
+        theWindow = std::make_unique<Window>();
+    return *theWindow;
 }
 
 // What the key sets off once the shown day is stored: the list filled, the window shown
@@ -104,5 +109,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWindow.reset();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "diary/diary.h"
+#include "diary/entry_pool.h"
 #include "notes/notes.h"
 
 namespace {
@@ -25,8 +26,15 @@ long ResidentKiB() {
     return 0;
 }
 
+// In use: the arenas' chunks, the blocks the allocator maps on their own (the large ones:
+// a big file's text is mostly these) and the diary's entries, cut from blocks of their own.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd + quimb::EntryPool::BytesInUse();
+}
+
 struct Mark {
-    std::size_t heap = mallinfo2().uordblks;
+    std::size_t heap = HeapInUse();
     long rss = ResidentKiB();
 };
 
@@ -34,7 +42,7 @@ void Report(const char* what, const Mark& before, std::uintmax_t fileBytes) {
     const Mark after;
     const double bytes = double(fileBytes > 0 ? fileBytes : 1);
     std::printf("%-28s %10ju bytes  heap %5.2f  RSS %5.2f bytes per byte of file\n", what,
-                fileBytes, double(after.heap - before.heap) / bytes,
+                fileBytes, (double(after.heap) - double(before.heap)) / bytes,
                 double(after.rss - before.rss) * 1024.0 / bytes);
 }
 

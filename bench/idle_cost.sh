@@ -6,6 +6,9 @@
 # waking once a second costs on this machine before any work of ours. Runs under its
 # own Xvfb. Build first (RelWithDebInfo: quimb95, bare_window, e2e_x_close), then:
 #   bash bench/idle_cost.sh build [seconds]
+# With IDLE_ETC_WRITES=n (and /etc writable: a scratch file there, removed at the end) a
+# third minute, still hidden, has a file in /etc written n times a second, as a password
+# change or a package install would: none of that is the zone, so it should cost nothing.
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 if [ -z "${IDLE_UNDER_XVFB:-}" ]; then
@@ -19,7 +22,8 @@ close="$build/e2e_x_close"
 
 tmp=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
+etc_scratch=/etc/quimb95-idle-bench.$$
+trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$tmp" "$etc_scratch"' EXIT
 mkdir -p "$tmp/work" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 unset DBUS_SESSION_BUS_ADDRESS
@@ -70,6 +74,20 @@ if [ -x "$close" ]; then
     # decides how the hidden program sleeps): a steady hidden minute is measured.
     sleep $((60 - 10#$(date +%S) + 5))
     measure hidden
+    writes=${IDLE_ETC_WRITES:-0}
+    if [ "$writes" -gt 0 ] && : 2>/dev/null >"$etc_scratch"; then
+        (while :; do
+            printf 'x' >"$etc_scratch"
+            sleep "$(calc "1 / $writes")"
+        done) &
+        writer=$!
+        pids+=("$writer")
+        measure "hidden, $writes writes/s in /etc"
+        kill -KILL "$writer"
+        wait "$writer" 2>/dev/null || true
+    elif [ "$writes" -gt 0 ]; then
+        echo "writes in /etc: skipped (/etc not writable)"
+    fi
 else
     echo "hidden: skipped (build e2e_x_close to close the window)"
 fi

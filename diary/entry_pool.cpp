@@ -16,6 +16,9 @@ void* EntryPool::Take() {
 void EntryPool::Give(void* slot) noexcept {
     ::operator delete(slot);
 }
+std::size_t EntryPool::BytesInUse() {
+    return 0;  // counted by the heap
+}
 #else
 namespace {
 
@@ -32,6 +35,7 @@ class Pool {
         Lock lock(busy_);
         if (FreeSlot* slot = free_) {
             free_ = slot->next;
+            ++taken_;
             return slot;
         }
         if (end_ - next_ < std::ptrdiff_t(EntryPool::kSlot)) {
@@ -43,11 +47,18 @@ class Pool {
         }
         void* slot = next_;
         next_ += EntryPool::kSlot;
+        ++taken_;
         return slot;
+    }
+
+    std::size_t Taken() {
+        Lock lock(busy_);
+        return taken_;
     }
 
     void Give(void* slot) noexcept {
         Lock lock(busy_);
+        --taken_;
         auto* freed = static_cast<FreeSlot*>(slot);
         freed->next = free_;
         free_ = freed;
@@ -64,6 +75,7 @@ class Pool {
     };
 
     std::atomic_flag busy_;
+    std::size_t taken_ = 0;
     FreeSlot* free_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
@@ -83,6 +95,10 @@ void* EntryPool::Take() {
 void EntryPool::Give(void* slot) noexcept {
     if (slot)
         ThePool().Give(slot);
+}
+
+std::size_t EntryPool::BytesInUse() {
+    return ThePool().Taken() * kSlot;
 }
 #endif
 

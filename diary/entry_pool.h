@@ -13,6 +13,9 @@ class EntryPool {
     // Room for one object of at most kSlot bytes, from any thread.
     static void* Take();
     static void Give(void* slot) noexcept;
+    // The room of the entries there are now (not of the blocks they are cut from): the
+    // heap's own count leaves the pool out.
+    static std::size_t BytesInUse();
 
     static constexpr std::size_t kSlot = 72;
 };

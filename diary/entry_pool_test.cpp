@@ -17,6 +17,7 @@ namespace {
 // the room of released entries is used again rather than growing the pool.
 TEST(EntryPool, EntriesAcrossBlocksKeepTheirValuesAndFreedRoomIsUsedAgain) {
     constexpr int kCount = 40'000;  // about 2.9 MB of entries
+    [[maybe_unused]] const std::size_t inUse = EntryPool::BytesInUse();
     std::vector<std::unique_ptr<TEvents>> entries;
     for (int i = 0; i < kCount; ++i) {
         entries.push_back(Diary::NewEntry());
@@ -38,6 +39,12 @@ TEST(EntryPool, EntriesAcrossBlocksKeepTheirValuesAndFreedRoomIsUsedAgain) {
         EXPECT_TRUE(places.count(entries.back().get())) << "a new slot while freed ones wait";
 #endif
     }
+#if !defined(__SANITIZE_ADDRESS__)
+    // What the pool counts as in use (the memory bench reads it): the entries alive.
+    EXPECT_EQ(EntryPool::BytesInUse(), inUse + kCount * EntryPool::kSlot);
+    entries.resize(kCount / 4);
+    EXPECT_EQ(EntryPool::BytesInUse(), inUse + kCount / 4 * EntryPool::kSlot);
+#endif
 }
 
 // The window's thread and a reading thread make and release entries at the same time.
