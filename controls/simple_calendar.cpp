@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/simple_calendar_accessible.h"
 #include "text/date_time.h"
 #include "text/text_helpers.h"
 
@@ -81,6 +82,7 @@ TSimpleCalendar::TSimpleCalendar(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(paintBox_);
     date_ = dateRange_ = firstMonth_ = Today();
+    InstallCalendarAccessibility();
 }
 
 TSimpleCalendar::~TSimpleCalendar() = default;
@@ -193,13 +195,61 @@ void TSimpleCalendar::SetDate(TDateTime x) {
         firstMonth_ = x;
     date_ = dateRange_ = x;
     paintBox_->update();
+    MonthsChanged();
+    SelectionChanged();
     Notify();
 }
 
 void TSimpleCalendar::SetDateRange(TDateTime x) {
     dateRange_ = x;
     paintBox_->update();
+    SelectionChanged();
     Notify();
+}
+
+void TSimpleCalendar::SelectionChanged() {
+    NotifyCalendarSelection(this);
+}
+
+// Only a new first month changes the months shown as the tools know them (a resize that
+// shows more months is read afresh when they next ask).
+void TSimpleCalendar::MonthsChanged() {
+    const DateParts f = DecodeDate(firstMonth_);
+    const TDateTime first = EncodeDate(f.year, f.month, 1);
+    if (first == shownFirst_)
+        return;
+    shownFirst_ = first;
+    NotifyCalendarMonths(this);
+}
+
+QString TSimpleCalendar::DayNote(TDateTime day) const {
+    if (!dayNote_)
+        return {};
+    const DateParts d = DecodeDate(day);
+    return dayNote_(std::uint16_t(d.year), std::uint16_t(d.month), std::uint16_t(d.day));
+}
+
+std::vector<TSimpleCalendar::ShownDay> TSimpleCalendar::ShownDays() const {
+    std::vector<ShownDay> days;
+    WalkLayout([&](const Block& b) {
+        const int count = DaysInMonth(b.year, b.month);
+        for (int n = 1; n <= count; ++n) days.push_back({EncodeDate(b.year, b.month, n), DayCell(b, n)});
+    });
+    return days;
+}
+
+QString TSimpleCalendar::ShownMonthsText() const {
+    std::vector<Block> blocks;
+    WalkLayout([&](const Block& b) { blocks.push_back(b); });
+    const auto name = [](const Block& b) {
+        return QString::fromLatin1(MonthNames[b.month - 1]) + QLatin1Char(' ') +
+               QString::number(b.year);
+    };
+    if (blocks.empty())
+        return {};
+    if (blocks.size() == 1)
+        return name(blocks.front());
+    return name(blocks.front()) + QStringLiteral(" to ") + name(blocks.back());
 }
 
 void TSimpleCalendar::SetCalColor(TColor color) {
@@ -212,6 +262,7 @@ void TSimpleCalendar::StepMonths(int count) {
     int months = f.year * 12 + (f.month - 1) + count;
     firstMonth_ = EncodeDate(months / 12, months % 12 + 1, 1);
     paintBox_->update();
+    MonthsChanged();
 }
 
 TDateTime TSimpleCalendar::DateAt(int x, int y) const {
@@ -312,22 +363,30 @@ void TSimpleCalendar::PaintMonths(QPaintEvent* event) {
 }
 
 void TSimpleCalendar::MousePress(QMouseEvent* event, bool shift) {
-    const TDateTime oldDate = date_;
-    const TDateTime oldRange = dateRange_;
     const QPoint pos = event->position().toPoint();
     const TDateTime d = DateAt(pos.x(), pos.y());
-    if (d != 0) {
-        if (allowRange_ && shift) {
-            dateRange_ = d;
-        } else {
-            date_ = dateRange_ = d;
-        }
-        RepaintDays(oldDate, oldRange);
-        RepaintDays(date_, dateRange_);
-        Notify();
-    }
+    if (d != 0)
+        PressDay(d, allowRange_ && shift);
     if (allowRange_)
         paintBox_->setCursor(Qt::CrossCursor);
+}
+
+void TSimpleCalendar::ClickDay(TDateTime day) {
+    PressDay(day, false);
+}
+
+void TSimpleCalendar::PressDay(TDateTime d, bool extend) {
+    const TDateTime oldDate = date_;
+    const TDateTime oldRange = dateRange_;
+    if (extend) {
+        dateRange_ = d;
+    } else {
+        date_ = dateRange_ = d;
+    }
+    RepaintDays(oldDate, oldRange);
+    RepaintDays(date_, dateRange_);
+    SelectionChanged();
+    Notify();
 }
 
 void TSimpleCalendar::MouseRelease(QMouseEvent* event) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "text/date_time.h"
 
@@ -40,6 +42,12 @@ class TSimpleCalendar : public QFrame {
 
     void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
     void SetDayFontStyle(TDayFontStyle handler) { dayFontStyle_ = std::move(handler); }
+    // What a screen reader says of a day after its date ("today", "has entries"); asked
+    // only when an accessibility tool reads the day.
+    using TDayNote =
+        std::function<QString(std::uint16_t year, std::uint16_t month, std::uint16_t day)>;
+    void SetDayNote(TDayNote handler) { dayNote_ = std::move(handler); }
+    QString DayNote(TDateTime day) const;
 
     // Moves the first month shown; the selection stays.
     void StepMonths(int count);
@@ -49,6 +57,18 @@ class TSimpleCalendar : public QFrame {
     TDateTime DateAt(int x, int y) const;
     // Redraws the days between from and to, both included, in either order.
     void RepaintDays(TDateTime from, TDateTime to);
+    // A click on the day: it alone becomes the selection, and the owner is told.
+    void ClickDay(TDateTime day);
+
+    // The days shown, in order, each with its cell (paint-box coordinates).
+    struct ShownDay {
+        TDateTime date;
+        QRect cell;
+    };
+    std::vector<ShownDay> ShownDays() const;
+    // The months shown: "March 2025", or "March 2025 to May 2025".
+    QString ShownMonthsText() const;
+    bool InSelection(TDateTime d) const;
 
     // A day within the first month shown (only its year and month count).
     TDateTime FirstMonth() const { return firstMonth_; }
@@ -75,10 +95,14 @@ class TSimpleCalendar : public QFrame {
     // the last day of the last block.
     TDateTime WalkLayout(const std::function<void(const Block&)>& visit) const;
     QRect DayCell(const Block& block, int day) const;
-    bool InSelection(TDateTime d) const;
+    // Tells accessibility tools that the selection or the months shown changed.
+    void SelectionChanged();
+    void MonthsChanged();
 
     void PaintMonths(QPaintEvent* event);
     void MousePress(QMouseEvent* event, bool shift);
+    // A press on a day: it becomes the selection, or its far end when extending.
+    void PressDay(TDateTime day, bool extend);
     void MouseRelease(QMouseEvent* event);
     void Notify();
 
@@ -90,6 +114,8 @@ class TSimpleCalendar : public QFrame {
     TColor calColor_ = 0x80000005;
     TNotifyEvent onChange_;
     TDayFontStyle dayFontStyle_;
+    TDayNote dayNote_;
+    TDateTime shownFirst_ = 0;  // the first month told to accessibility tools
 };
 
 }  // namespace quimb

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 #include <vector>
 
@@ -242,6 +244,70 @@ class SimpleCalendarTest : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(!calls.empty());
         for (const StyleCall& k : calls) QVERIFY(k.day == 1 || (k.day >= 10 && k.day <= 12));
+    }
+
+    // To a screen reader the calendar is a table named by its month whose cells are the
+    // days by number, the date, the selection and the owner's note in their description;
+    // pressing a cell selects its day as a click does. (That changes are told is seen by
+    // the whole-program test: without a screen reader's bridge Qt sends no events.)
+    void ScreenReadersReadTheDays() {
+        TSimpleCalendar cal;
+        cal.SetDate(EncodeDate(2025, 3, 5));
+        cal.SetDayNote([](std::uint16_t, std::uint16_t, std::uint16_t d) {
+            return d == 5 ? QStringLiteral("today") : QString();
+        });
+        int changes = 0;
+        cal.SetOnChange([&](QObject*) { ++changes; });
+        SizePaintBox(cal, 7 * cal.CellWidth() + 1, 9 * cal.CellHeight());
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&cal);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("March 2025"));
+        const auto days = [&] {
+            QStringList names;
+            for (int i = 0; i < table->childCount(); ++i)
+                if (table->child(i)->role() == QAccessible::Cell)
+                    names << table->child(i)->text(QAccessible::Name);
+            return names;
+        };
+        const auto day = [&](int number) -> QAccessibleInterface* {
+            for (int i = 0; i < table->childCount(); ++i) {
+                QAccessibleInterface* c = table->child(i);
+                if (c->role() == QAccessible::Cell &&
+                    c->text(QAccessible::Name) == QString::number(number)) {
+                    if (table->indexOfChild(c) != i || c->parent() != table)
+                        return nullptr;
+                    return c;
+                }
+            }
+            return nullptr;
+        };
+        QCOMPARE(days().size(), 31);
+        QCOMPARE(days().first(), QStringLiteral("1"));
+        QCOMPARE(days().last(), QStringLiteral("31"));
+        QVERIFY(day(5));
+        QCOMPARE(day(5)->text(QAccessible::Description),
+                 QStringLiteral("Wednesday 5 March 2025, selected, today"));
+        QVERIFY(day(5)->state().selected);
+        QCOMPARE(day(6)->text(QAccessible::Description), QStringLiteral("Thursday 6 March 2025"));
+        QVERIFY(!day(6)->state().selected);
+        // The cell lies where the day is drawn.
+        const QRect cell = day(31)->rect();
+        QCOMPARE(cal.DateAt(cal.PaintBox()->mapFromGlobal(cell.center()).x(),
+                            cal.PaintBox()->mapFromGlobal(cell.center()).y()),
+                 EncodeDate(2025, 3, 31));
+
+        QAccessibleActionInterface* press = day(12)->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(cal.Date(), EncodeDate(2025, 3, 12));
+        QCOMPARE(changes, 1);
+        QVERIFY(day(12)->state().selected && !day(5)->state().selected);
+
+        cal.StepMonths(1);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("April 2025"));
+        QCOMPARE(days().size(), 30);
     }
 
     void SystemAndPlainColours() {

@@ -179,6 +179,8 @@ void TPropertiesForm::BuildControls() {
     eAlarmSound = new QLineEdit(gAlarmSound);
     eAlarmSound->setObjectName(QStringLiteral("eAlarmSound"));
     eAlarmSound->setGeometry(Scaled(8, 20, 177, 21));
+    // The box's caption is the field's label.
+    eAlarmSound->setAccessibleName(gAlarmSound->title());
     connect(eAlarmSound, &QLineEdit::textChanged, this, [this](const QString& text) {
         settings_.alarmSound = ToCp1250(text);
         keeper_.SetAlarmSound(settings_.alarmSound);
@@ -250,6 +252,7 @@ void TPropertiesForm::BuildControls() {
     cbModemPort = new QComboBox(gModem);
     cbModemPort->setObjectName(QStringLiteral("cbModemPort"));
     cbModemPort->setGeometry(Scaled(8, 20, 77, 21));
+    cbModemPort->setAccessibleName(gModem->title());
     cbModemPort->addItem(QStringLiteral("TAPI"));
     for (int n = 1; n <= 16; ++n) cbModemPort->addItem(QStringLiteral("COM%1").arg(n));
     connect(cbModemPort, &QComboBox::currentIndexChanged, this, &TPropertiesForm::ModemPortChanged);

@@ -1,5 +1,6 @@
 #include "calculator/ui/calculator_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator/ui/calculator_accessible.h"
 #include "calculator/ui/calculator_page.h"
+#include "text/cp1250.h"
 
 namespace quimb {
 
@@ -27,6 +30,18 @@ TCalculatorGrid::TCalculatorGrid(TCalculatorPage* page) : QWidget(page), page_(p
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    InstallCalculatorAccessibility();
+}
+
+QString TCalculatorGrid::RegisterText(int reg) const {
+    return FromCp1250(page_->calculator().CalcCellText(reg));
+}
+
+QString TCalculatorGrid::ModeText() const {
+    const Calculator& calc = page_->calculator();
+    if (calc.HexMode)
+        return QStringLiteral("hexadecimal mode");
+    return calc.EngDisplay ? QStringLiteral("engineering mode") : QStringLiteral("normal mode");
 }
 
 QSize TCalculatorGrid::sizeHint() const {
@@ -47,6 +62,7 @@ void TCalculatorGrid::SelectRow(int row) {
         return;
     page_->calculator().SelectedRow = row;
     update();
+    NotifyStackSelection(this);
 }
 
 void TCalculatorGrid::SetColour(TColor colour) {
@@ -269,6 +285,10 @@ void TCalculatorGrid::contextMenuEvent(QContextMenuEvent* event) {
 void TCalculatorGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // After the grid's own focus event, which Qt sends once this has run.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { NotifyStackSelection(this); }, Qt::QueuedConnection);
 }
 
 void TCalculatorGrid::focusOutEvent(QFocusEvent* event) {

@@ -40,6 +40,11 @@ class TCalculatorGrid : public QWidget {
     void SetScale(double scale);
     double Scale() const { return scale_; }
 
+    // What screen readers read: a register's text as drawn, and the mode of the display
+    // ("normal mode", "engineering mode", "hexadecimal mode").
+    QString RegisterText(int reg) const;
+    QString ModeText() const;
+
     // The row being dragged by its label cell, -1 when none.
     int DragRow() const { return dragFrom_; }
 

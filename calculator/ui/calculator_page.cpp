@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
+#include "calculator/ui/calculator_accessible.h"
 #include "calculator/ui/calculator_grid.h"
 #include "text/cp1250.h"
 
@@ -56,6 +59,59 @@ Face Power(const QString& base, const QString& exponent, int px) {
     f.picture = Picture::Power;
     f.exponent = exponent;
     return f;
+}
+
+// What a screen reader says for a key: what it does, where its caption is a sign or a
+// raised exponent that speech would lose; digits and letters say themselves.
+QString SpokenName(const char* button, const QString& caption) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"CalcLog", "logarithm"},
+        {"CalcAntiLog", "ten to the power x"},
+        {"CalcLn", "natural logarithm"},
+        {"CalcExp", "e to the power x"},
+        {"CalculatorHelpButton", "help"},
+        {"CalcInvTrig", "inverse trigonometric"},
+        {"CalcSin", "sine"},
+        {"CalcCos", "cosine"},
+        {"CalcTan", "tangent"},
+        {"CalcPR", "polar to rectangular"},
+        {"CalcRP", "rectangular to polar"},
+        {"CalcRad", "radians"},
+        {"CalcInv", "one over x"},
+        {"CalcSqrt", "square root"},
+        {"CalcSqr", "x squared"},
+        {"CalcPi", "pi"},
+        {"CalcFac", "factorial"},
+        {"CalcHex", "hexadecimal"},
+        {"CalcAnd", "and"},
+        {"CalcOr", "or"},
+        {"CalcXor", "exclusive or"},
+        {"CalcNot", "not"},
+        {"CalcLeft", "shift left"},
+        {"CalcRight", "shift right"},
+        {"CalcPoint", "point"},
+        {"CalcSign", "change sign"},
+        {"CalcEnter", "enter"},
+        {"CalcRoll", "roll down"},
+        {"CalcKilo", "kilo"},
+        {"CalcMega", "mega"},
+        {"CalcGiga", "giga"},
+        {"CalcTera", "tera"},
+        {"CalcMilli", "milli"},
+        {"CalcMicro", "micro"},
+        {"CalcNano", "nano"},
+        {"CalcPico", "pico"},
+        {"CalcEng", "engineering"},
+        {"CalcRaise", "y to the power x"},
+        {"CalcDiv", "divide"},
+        {"CalcMult", "multiply"},
+        {"CalcMinus", "minus"},
+        {"CalcPlus", "plus"},
+    };
+    for (const auto& [object, spoken] : names)
+        if (std::strcmp(object, button) == 0)
+            return QString::fromLatin1(spoken);
+    return caption;
 }
 
 // The locale's decimal separator as the calculator's 8-bit character; "." when the
@@ -106,7 +162,7 @@ TCalcButton* TCalculatorPage::AddButton(const char* name, QRect design, const Fa
     const QString tip = QString::fromUtf8(hint);
     if (!tip.isEmpty())
         button->setToolTip(tip);
-    button->setAccessibleName(face.caption.isEmpty() ? tip : face.caption + face.exponent);
+    button->setAccessibleName(SpokenName(name, face.caption.isEmpty() ? tip : face.caption));
     button->setAccessibleDescription(tip);
     buttons_.push_back({button, design});
     return button;
@@ -422,11 +478,13 @@ void TCalculatorPage::StackChanged() {
     calc_.CalcCellText(regX);
     ShowToggles();
     grid_->update();
+    NotifyStackChanged(grid_);
 }
 
 void TCalculatorPage::HexModeChanged() {
     for (TCalcButton* b : hexButtons_) b->setEnabled(calc_.HexMode);
     for (TCalcButton* b : decimalButtons_) b->setEnabled(!calc_.HexMode);
+    NotifyStackChanged(grid_);
 }
 
 void TCalculatorPage::SetClipboardText(const std::string& text) {

@@ -1,5 +1,6 @@
 // The calculator page through its real buttons, keys and mouse: what the grid draws,
 // the clipboard, the hex mode's buttons, the layout and its scaling.
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -498,31 +499,35 @@ class CalculatorPageTest : public QObject {
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("spoken");  // the name a screen reader says
         const auto row = [](const char* name, const char* caption, const char* hint, int px,
-                            bool bold, bool italic, int tag) {
+                            bool bold, bool italic, int tag, const char* spoken) {
             QTest::newRow(name) << QString(name) << QString::fromUtf8(caption)
-                                << QString::fromUtf8(hint) << px << bold << italic << tag;
+                                << QString::fromUtf8(hint) << px << bold << italic << tag
+                                << QString::fromUtf8(spoken);
         };
-        row("Calc7", "7", "", 19, true, false, '7');
-        row("CalcPoint", ".", "", 19, true, false, '.');
-        row("CalcSign", "±", "NEGATIVNOST", 19, true, false, 'S');
-        row("CalcMult", "×", "Y * X", 16, true, false, '*');
-        row("CalcDiv", "÷", "Y / X", 16, true, false, '/');
-        row("CalcSqrt", "√", "KVADRATNI KOREN (x)", 16, true, false, 0);
-        row("CalcSqr", "x²", "KVADRAT (x)", 16, true, false, 0);
-        row("CalcPi", "π", "Pi LUDOLFOV BROJ", 21, true, false, 0);
-        row("CalcEnter", "UNOS", "PRITISNUTI (IZMEDJU BROJEVA)", 13, true, false, 13);
-        row("CalcHex", "Hex", "HEKSA-DECIMALNI MOD", 15, true, true, 0);
-        row("CalcEng", "Eng", "INZENJERSKA OZNAKA", 11, false, true, 0);
-        row("CalcRad", "R", "RADIANI", 11, false, true, 0);
-        row("CalcInvTrig", "inv", "INVERZNA TRIG.FUNKCIJA", 11, false, true, 0);
-        row("CalcC", "C", "", 11, true, false, 'C');
-        row("CalcAnd", "&", "KOMANDA (I) (AND)", 11, false, false, '&');
-        row("CalcXor", "^", "KOMANDA Exclusive(ILI)OR", 11, false, false, '\\');
-        row("CalcMicro", "µ", "micro", 11, false, false, 'u');
-        row("CalcRP", "r,ø", "Rectangular (x,y) to Polar (r,ø) co-ordinates", 11, false, false, 0);
-        row("CalcRaise", "y", "Raise Y to power X", 13, true, false, '^');
-        row("CalculatorHelpButton", "?", "POMOC  (F1)", 11, false, false, 0);
+        row("Calc7", "7", "", 19, true, false, '7', "7");
+        row("CalcPoint", ".", "", 19, true, false, '.', "point");
+        row("CalcSign", "±", "NEGATIVNOST", 19, true, false, 'S', "change sign");
+        row("CalcMult", "×", "Y * X", 16, true, false, '*', "multiply");
+        row("CalcDiv", "÷", "Y / X", 16, true, false, '/', "divide");
+        row("CalcSqrt", "√", "KVADRATNI KOREN (x)", 16, true, false, 0, "square root");
+        row("CalcSqr", "x²", "KVADRAT (x)", 16, true, false, 0, "x squared");
+        row("CalcPi", "π", "Pi LUDOLFOV BROJ", 21, true, false, 0, "pi");
+        row("CalcEnter", "UNOS", "PRITISNUTI (IZMEDJU BROJEVA)", 13, true, false, 13, "enter");
+        row("CalcHex", "Hex", "HEKSA-DECIMALNI MOD", 15, true, true, 0, "hexadecimal");
+        row("CalcEng", "Eng", "INZENJERSKA OZNAKA", 11, false, true, 0, "engineering");
+        row("CalcRad", "R", "RADIANI", 11, false, true, 0, "radians");
+        row("CalcInvTrig", "inv", "INVERZNA TRIG.FUNKCIJA", 11, false, true, 0, "inverse trigonometric");
+        row("CalcC", "C", "", 11, true, false, 'C', "C");
+        row("CalcAnd", "&", "KOMANDA (I) (AND)", 11, false, false, '&', "and");
+        row("CalcXor", "^", "KOMANDA Exclusive(ILI)OR", 11, false, false, '\\', "exclusive or");
+        row("CalcMicro", "µ", "micro", 11, false, false, 'u', "micro");
+        row("CalcRP", "r,ø", "Rectangular (x,y) to Polar (r,ø) co-ordinates", 11, false, false, 0, "rectangular to polar");
+        row("CalcRaise", "y", "Raise Y to power X", 13, true, false, '^', "y to the power x");
+        row("CalcAntiLog", "10", "ANTILOGARITAM(x)", 11, true, false, 0, "ten to the power x");
+        row("CalcExp", "e", "PRIRODNI ANTILOGARITAM (x)", 11, true, false, 0, "e to the power x");
+        row("CalculatorHelpButton", "?", "POMOC  (F1)", 11, false, false, 0, "help");
     }
     void CaptionsHintsAndFonts() {
         QFETCH(QString, name);
@@ -532,10 +537,14 @@ class CalculatorPageTest : public QObject {
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(int, tag);
+        QFETCH(QString, spoken);
         auto* b = page_->findChild<TCalcButton*>(name);
         QVERIFY(b);
         QCOMPARE(b->face().caption, caption);
         QCOMPARE(b->toolTip(), hint);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(access->text(QAccessible::Name), spoken);
+        QCOMPARE(access->text(QAccessible::Description), hint);
         QCOMPARE(int(b->Tag), tag);
         // At the designed size the fonts are as designed, in a font that has the signs.
         const QFont font = b->CaptionFont();
@@ -544,6 +553,47 @@ class CalculatorPageTest : public QObject {
         QCOMPARE(font.italic(), italic);
         const QFontMetricsF metrics(font);
         for (const char32_t c : caption.toUcs4()) QVERIFY(metrics.inFontUcs4(c));
+    }
+
+    // To a screen reader the stack is a list of the eight registers, X first, named by
+    // register and shown text, with the mode as its description. (That changes are told
+    // is seen by the whole-program test: without a screen reader's bridge Qt sends none.)
+    void ScreenReadersReadTheRegistersAndTheMode() {
+        page_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+        grid_->setFocus();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid_);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("DIGITRON"));
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("normal mode"));
+        QCOMPARE(list->childCount(), 8);
+        SetStack({1, 2, 3, 4, 5, 6, 7, 8});
+        const QStringList names = {"X: 1", "Y: 2", "Z: 3", "a: 4", "b: 5", "c: 6", "d: 7", "e: 8"};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(list->child(i)->text(QAccessible::Name), names[i]);
+            QCOMPARE(list->indexOfChild(list->child(i)), i);
+            QCOMPARE(list->child(i)->parent(), list);
+        }
+        // The selected row is X's, and with the grid focused it is the focus.
+        QVERIFY(list->child(0)->state().selected && list->child(0)->state().focused);
+        QCOMPARE(list->focusChild(), list->child(0));
+        QCOMPARE(list->childAt(grid_->mapToGlobal(CellCentre(1, 0)).x(),
+                               grid_->mapToGlobal(CellCentre(1, 0)).y()),
+                 list->child(7));
+        Key(Qt::Key_Up);
+        QVERIFY(list->child(1)->state().focused && !list->child(0)->state().selected);
+
+        Type("12345");
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("X: 12345"));
+        Click(page_->CalcHex);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("X: 00003039"));
+        Click(page_->CalcHex);
+        Click(page_->CalcEng);
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("engineering mode"));
+        Click(page_->CalcEng);
+        Click(page_->CalcHex);
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("hexadecimal mode"));
     }
 
     void ThePageScalesWithItsSize() {

@@ -1,5 +1,7 @@
 #include "diary/ui/alarm_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,10 +56,20 @@ QToolButton* NewStripButton(QWidget* parent, const QIcon& picture, const char* h
     button->setIcon(picture);
     button->setIconSize(QSize(kPictureSize, kPictureSize));
     button->setToolTip(QString::fromLatin1(hint));
+    button->setAccessibleName(button->toolTip());  // a picture alone says nothing
     button->setCursor(Qt::PointingHandCursor);
     // A click must never move the keyboard focus away from what the user works in.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// A strip is a notification to screen readers: shown, it is read out without taking the
+// focus from what the user works in.
+QAccessibleInterface* AlarmFormFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String(TAlarmForm::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
 }
 
 }  // namespace
@@ -106,6 +118,11 @@ QIcon CloseIcon() {
 }
 
 TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&AlarmFormFactory);
+        return true;
+    }();
+    (void)accessible;
     // A tool window keeps out of the task bar; it stays on top and is never activated,
     // so typing elsewhere when it appears cannot dismiss it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -255,6 +272,12 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     const QString text = FromCp1250(message);
     const QString shown = QLatin1Char(' ') + text + QLatin1Char(' ');
     form->setWindowTitle(text);
+    // Read out as a whole: its time, then its text.
+    form->setAccessibleName(form->Time->text().isEmpty()
+                                ? text
+                                : form->Time->text() + QLatin1Char(' ') + text);
+    form->setAccessibleDescription(row > 0 ? QStringLiteral("alarm")
+                                           : QStringLiteral("reminder note"));
     form->AlarmDate = clock.now;
     form->AlarmRow = row;
     form->AlarmEntry = entry;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -112,6 +113,18 @@ class AlarmFormTest : public QObject {
             f->Image->width() + f->Time->width() + f->Message->width() + f->ClosePanel->width();
         QCOMPARE(f->width(), parts + 2 * f->lineWidth());
         QCOMPARE(f->ClosePanel->width(), gotoShown ? 50 : 25);
+        // A screen reader gets a notification with the time and the text, and buttons
+        // named by their hints.
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(f);
+        QCOMPARE(strip->role(), QAccessible::Notification);
+        QCOMPARE(strip->text(QAccessible::Name),
+                 timeText.isEmpty() ? QStringLiteral("Dentist") : timeText + " Dentist");
+        QCOMPARE(strip->text(QAccessible::Description),
+                 row > 0 ? QStringLiteral("alarm") : QStringLiteral("reminder note"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f->bClose)->text(QAccessible::Name),
+                 QStringLiteral("OBRISATI PORUKU"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f->bGotoEvent)->text(QAccessible::Name),
+                 QStringLiteral("SKOK NA ZAPIS U DNEVNIKU"));
     }
 
     void timeColourComesFromTheSettingsInBgrOrder() {

@@ -1,5 +1,6 @@
 #include "diary/ui/calendar_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -63,12 +64,21 @@ int TCalendarGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : GridColCount;
 }
 
-// The cells are painted straight from the diary; the model carries no data.
-QVariant TCalendarGridModel::data(const QModelIndex&, int) const {
-    return {};
+// The cells are painted straight from the diary; the model only names them for
+// accessibility tools (a display text would be drawn by the heading's base class).
+QVariant TCalendarGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::AccessibleTextRole || !index.isValid())
+        return {};
+    return Grid()->Page()->CalendarGridAccessibleText(index.column(), index.row() + 1);
 }
-QVariant TCalendarGridModel::headerData(int, Qt::Orientation, int) const {
-    return {};
+QVariant TCalendarGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::AccessibleTextRole || o != Qt::Horizontal)
+        return {};
+    return Grid()->Page()->CalendarGridAccessibleText(section, 0);
+}
+
+const TCalendarGrid* TCalendarGridModel::Grid() const {
+    return static_cast<const TCalendarGrid*>(QObject::parent());
 }
 
 Qt::ItemFlags TCalendarGridModel::flags(const QModelIndex& index) const {
@@ -209,6 +219,16 @@ void TCalendarGrid::EndEditing() {
 void TCalendarGrid::Repaint() {
     viewport()->update();
     horizontalHeader()->viewport()->update();
+    // What a key did to the current cell is read out again.
+    if (QAccessible::isActive() && currentIndex().isValid()) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        if (QAccessibleInterface* cell =
+                cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr) {
+            QAccessibleEvent event(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TCalendarGrid::SetGridFont(const QFont& f) {

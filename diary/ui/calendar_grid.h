@@ -11,6 +11,7 @@
 namespace quimb {
 
 class TDayPage;
+class TCalendarGrid;
 
 constexpr int GridRowCount = 24;  // the heading and 23 entries
 constexpr int GridColCount = 4;
@@ -27,6 +28,9 @@ class TCalendarGridModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    const TCalendarGrid* Grid() const;
 };
 
 class TCalendarGrid : public QTableView {

@@ -77,6 +77,19 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     Calendar->SetOnChange([this](QObject*) { CalendarChange(); });
     Calendar->SetDayFontStyle([this](std::uint16_t y, std::uint16_t m, std::uint16_t d,
                                      unsigned& styles) { CalendarDayFontStyle(y, m, d, styles); });
+    // What the day's number shows by its style, in words.
+    Calendar->SetDayNote([this](std::uint16_t y, std::uint16_t m, std::uint16_t d) {
+        unsigned styles = 0;
+        CalendarDayFontStyle(y, m, d, styles);
+        QStringList notes;
+        if (styles & TSimpleCalendar::fsUnderline)
+            notes << QStringLiteral("today");
+        if (styles & TSimpleCalendar::fsItalic)
+            notes << QStringLiteral("outside the diary");
+        if (styles & TSimpleCalendar::fsBold)
+            notes << QStringLiteral("has entries");
+        return notes.join(QStringLiteral(", "));
+    });
     panelLayout->addWidget(Calendar, 1);
 
     PrevMonthButton = new QToolButton(Calendar);
@@ -85,6 +98,9 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     NextMonthButton = new QToolButton(Calendar);
     NextMonthButton->setObjectName(QStringLiteral("NextMonthButton"));
     NextMonthButton->setArrowType(Qt::RightArrow);
+    // Pictures only: their names are what a screen reader says.
+    PrevMonthButton->setAccessibleName(QStringLiteral("previous month"));
+    NextMonthButton->setAccessibleName(QStringLiteral("next month"));
     for (QToolButton* b : {PrevMonthButton, NextMonthButton}) {
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -106,6 +122,8 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     ScheduleButton->setIcon(CalendarImageIcon(ciAlarm));
     DiaryFindButton = NewSpeedButton(CalendarPanel, "DiaryFindButton", QStringLiteral("NADJI"));
     CalendarHelpButton = NewSpeedButton(CalendarPanel, "CalendarHelpButton", QStringLiteral("?"));
+    CalendarHelpButton->setToolTip(QStringLiteral("POMOC  (F1)"));
+    CalendarHelpButton->setAccessibleName(QStringLiteral("POMOC"));
     MenuButton = NewSpeedButton(CalendarPanel, "MenuButton", QStringLiteral("TRAZI"));
     for (QToolButton* b :
          {TodayButton, ScheduleButton, DiaryFindButton, CalendarHelpButton, MenuButton})
@@ -127,6 +145,8 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     CalendarGrid = new TCalendarGrid(this);
     CalendarGrid->setObjectName(QStringLiteral("CalendarGrid"));
     CalendarGrid->setToolTip(QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI"));
+    // A table's description is its own, not its hint.
+    CalendarGrid->setAccessibleDescription(CalendarGrid->toolTip());
     // The grid sits in a holder that keeps its place when the grid is hidden, so that a
     // date outside the window does not hand the whole page to the calendar. Both panes
     // joined the splitter, in this order, when they were made: adding them again would
@@ -365,6 +385,8 @@ void TDayPage::RefreshDay() {
     const DateParts d = DecodeDate(Calendar->Date());
     diary_.DisplayedSlot = std::uint16_t(SlotIndex(d.month, d.day));
     diary_.LoadDay(d.month, d.day);
+    // The grid is named by its day, as its heading shows it.
+    CalendarGrid->setAccessibleName(ShownDayText());
     CalendarGrid->Repaint();
     CalendarGrid->SelectCell(CalendarGrid->Col(), 1);
     TimeEntryFresh = true;
@@ -448,8 +470,7 @@ void TDayPage::CalendarGridDrawCell(QPainter& p, int col, int row, const QRect& 
                 drawText(QStringLiteral("Time"), true, false);
                 break;
             default: {
-                const DateParts d = DecodeDate(Calendar->Date());
-                const QString text = DateText(QDate(d.year, d.month, d.day), u"ddd, d MMM yyyy");
+                const QString text = ShownDayText();
                 const bool today = DateOf(diary_.ClockNow) == DateOf(Calendar->Date());
                 drawText(text, true, today);
                 break;
@@ -476,6 +497,50 @@ void TDayPage::CalendarGridDrawCell(QPainter& p, int col, int row, const QRect& 
         }
     }
     p.restore();
+}
+
+QString TDayPage::ShownDayText() const {
+    const DateParts d = DecodeDate(Calendar->Date());
+    return DateText(QDate(d.year, d.month, d.day), u"ddd, d MMM yyyy");
+}
+
+QString TDayPage::CalendarGridAccessibleText(int col, int row) const {
+    if (row == 0) {
+        switch (col) {
+            case dcLocked:
+                return QStringLiteral("lock");
+            case dcEventType:
+                return QStringLiteral("type");
+            case dcTime:
+                return QStringLiteral("Time");
+            default:
+                return ShownDayText();
+        }
+    }
+    // Rows past the day's entries are empty; reading them makes no entry.
+    const TEvents* e = diary_.DayList();
+    for (int r = 1; e && r < row; ++r) e = e->Next.get();
+    if (!e)
+        return {};
+    switch (col) {
+        case dcLocked:
+            return e->Locked ? QStringLiteral("locked") : QString();
+        case dcEventType:
+            switch (e->EventType) {
+                case etAlarm:
+                    return QStringLiteral("alarm");
+                case etDone:
+                    return QStringLiteral("done");
+                case etCanned:
+                    return QStringLiteral("cancelled");
+                default:
+                    return {};
+            }
+        case dcTime:
+            return QString::fromLatin1(TimeText(e->Time));
+        default:
+            return FromCp1250(e->Text);
+    }
 }
 
 void TDayPage::CalendarGridSelectCell(int, int) {

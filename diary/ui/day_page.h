@@ -134,6 +134,10 @@ class TDayPage : public QWidget {
     void CalendarGridDblClick();
     void CalendarGridMouseDown(Qt::MouseButton button, int col, int row, QPoint globalPos);
     QString CalendarGridGetEditText(int col, int row);
+    // What a screen reader reads of a cell (row 0: the heading), without making entries.
+    QString CalendarGridAccessibleText(int col, int row) const;
+    // "Wed, 5 Mar 2025": the day shown, as the heading draws it.
+    QString ShownDayText() const;
     void CalendarGridSetEditText(int col, int row, const QString& value);
     void mEventTypeClick(int tag);
 

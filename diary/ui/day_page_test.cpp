@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -481,6 +482,60 @@ class DayPageTest : public QObject {
         QVERIFY(page->ScheduleButton->isEnabled());
         QTest::mouseClick(page->ScheduleButton, Qt::LeftButton);
         QVERIFY(scheduled);
+    }
+
+    // What a screen reader reads: the grid named by its day, its heading in words, each
+    // cell's lock, type, time and text in words, the calendar's arrows by what they do;
+    // reading rows past the day's entries makes no entry.
+    void ScreenReadersReadTheDayInWords() {
+        Entry(1)->Text = "Lunch";
+        Entry(1)->Time = 1230;
+        Entry(1)->EventType = etAlarm;
+        Entry(1)->Locked = 1;
+        Entry(2)->Text = "Dentist";
+        Entry(2)->EventType = etDone;
+        Entry(2)->Time = 930;
+        page->Calendar->SetDate(EncodeDate(2025, 3, 5));
+        page->Calendar->SetDate(EncodeDate(2025, 3, 1));  // compacted: Dentist comes first
+        const int entries = ListLength(diary->DayList());
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        const QString day = page->ShownDayText();
+        QVERIFY(day.contains(QLatin1String("2025")));
+        QCOMPARE(table->text(QAccessible::Name), day);
+        QCOMPARE(table->text(QAccessible::Description), grid->toolTip());
+        const QStringList headings = {"lock", "type", "Time", day};
+        for (int col = 0; col < 4; ++col) {
+            QAccessibleInterface* heading = table->child(col + 1);  // after the corner
+            QCOMPARE(heading->role(), QAccessible::ColumnHeader);
+            QCOMPARE(heading->text(QAccessible::Name), headings[col]);
+        }
+        const auto cell = [&](int row, int col) {
+            return table->tableInterface()->cellAt(row - 1, col)->text(QAccessible::Name);
+        };
+        const QStringList first = {"", "done", "09:30", "Dentist"};
+        const QStringList second = {"locked", "alarm", "12:30", "Lunch"};
+        for (int col = 0; col < 4; ++col) {
+            QCOMPARE(cell(1, col), first[col]);
+            QCOMPARE(cell(2, col), second[col]);
+            QCOMPARE(cell(23, col), QString());
+        }
+        QCOMPARE(ListLength(diary->DayList()), entries);
+
+        Entry(2)->EventType = etCanned;
+        QCOMPARE(cell(2, 1), QStringLiteral("cancelled"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->PrevMonthButton)->text(QAccessible::Name),
+                 QStringLiteral("previous month"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->NextMonthButton)->text(QAccessible::Name),
+                 QStringLiteral("next month"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->CalendarHelpButton)->text(QAccessible::Name),
+                 QStringLiteral("POMOC"));
+
+        // The calendar tells today, the entries and the days outside the diary in words.
+        QCOMPARE(page->Calendar->DayNote(EncodeDate(2025, 3, 1)), QStringLiteral("today, has entries"));
+        QCOMPARE(page->Calendar->DayNote(EncodeDate(2025, 3, 2)), QString());
+        QCOMPARE(page->Calendar->DayNote(EncodeDate(2024, 3, 2)), QStringLiteral("outside the diary"));
     }
 
     void PicturesAtBothDensities() {

@@ -117,6 +117,18 @@ QVariant TScheduleGridModel::data(const QModelIndex& index, int role) const {
     if (!e.HoldsEntry())
         return {};
     switch (index.column()) {
+        case scType:
+            // What the picture shows, in words.
+            switch (e.EventType) {
+                case etAlarm:
+                    return e.Past ? QStringLiteral("overdue alarm") : QStringLiteral("alarm");
+                case etDone:
+                    return QStringLiteral("done");
+                case etCanned:
+                    return QStringLiteral("cancelled");
+                default:
+                    return {};
+            }
         case scDate:
             return DateText(ToQDate(e.When), u"ddd dd MMM yyyy");
         case scTime:
@@ -128,9 +140,14 @@ QVariant TScheduleGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// The heading is painted by the form as well.
-QVariant TScheduleGridModel::headerData(int, Qt::Orientation, int) const {
-    return {};
+// The heading is painted by the form; its words are here for accessibility tools only (a
+// display text would be drawn by the heading's base class).
+QVariant TScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::AccessibleTextRole || orientation != Qt::Horizontal)
+        return {};
+    static const char* const headings[ScheduleColCount] = {"Type", "Date", "Time", "Event"};
+    return section >= 0 && section < ScheduleColCount ? QString::fromLatin1(headings[section])
+                                                       : QVariant();
 }
 
 Qt::ItemFlags TScheduleGridModel::flags(const QModelIndex& index) const {
@@ -163,6 +180,8 @@ TScheduleGrid::TScheduleGrid(TScheduleForm* form, QAbstractItemModel* model)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setToolTip(QStringLiteral("LISTA BELESKI"));
+    // A table's name is its own, not its hint.
+    setAccessibleName(toolTip());
 }
 
 int TScheduleGrid::Row() const {

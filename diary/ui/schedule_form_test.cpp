@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -169,6 +170,30 @@ class ScheduleFormTest : public QObject {
         QCOMPARE(helped, 1);
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!form->isVisible());
+    }
+
+    // A screen reader reads the list by its hint, the headings and each row in words (the
+    // pictures too).
+    void ScreenReadersReadTheListInWords() {
+        form->FillSchedule();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("LISTA BELESKI"));
+        const QStringList headings = {"Type", "Date", "Time", "Event"};
+        for (int col = 0; col < 4; ++col) {
+            QAccessibleInterface* heading = table->child(col + 1);  // after the corner
+            QCOMPARE(heading->role(), QAccessible::ColumnHeader);
+            QCOMPARE(heading->text(QAccessible::Name), headings[col]);
+        }
+        const auto cell = [&](int row, int col) {
+            return table->tableInterface()->cellAt(row - 1, col)->text(QAccessible::Name);
+        };
+        QCOMPARE(cell(1, scType), QStringLiteral("overdue alarm"));
+        QCOMPARE(cell(1, scTime), QStringLiteral("17:30"));
+        QCOMPARE(cell(1, scText), QStringLiteral("Plumber"));
+        QCOMPARE(cell(3, scType), QStringLiteral("alarm"));
+        QCOMPARE(cell(3, scText), QStringLiteral("Dinner"));
+        QCOMPARE(cell(4, scText), QString());  // the empty row closing the list
     }
 
     void GoToSelectsTheEntrysDayAndRowAndTheWindowStays() {

@@ -1,5 +1,6 @@
 #include "notes/ui/find_form.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -31,6 +32,10 @@ TFindForm::TFindForm(Diary& diary, Notes& notes, FindHost& host, QWidget* parent
     FindTarget->setEditable(true);
     FindTarget->setInsertPolicy(QComboBox::NoInsert);  // the history has rules of its own
     FindTarget->setMaxCount(int(FindHistory::kMaxEntries));
+    // The window's caption is the field's label.
+    FindTarget->setAccessibleName(QStringLiteral("TRAZI"));
+    FindTarget->lineEdit()->setAccessibleName(QStringLiteral("TRAZI"));
+    FindTarget->view()->setAccessibleName(QStringLiteral("history"));
     FindNext->setObjectName(QStringLiteral("FindNext"));
     FindNext->setDefault(true);
     FindNext->setAutoDefault(true);

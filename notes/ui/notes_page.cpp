@@ -100,6 +100,10 @@ TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(
     NotesMemo->setObjectName(QStringLiteral("NotesMemo"));
     NotesGrid = new TNotesGrid(this, views);
     NotesGrid->setObjectName(QStringLiteral("NotesGrid"));
+    // Named as the tools and the properties window call them.
+    NotesTreeView->setAccessibleName(QStringLiteral("NOTES DRVO"));
+    NotesMemo->setAccessibleName(QStringLiteral("TEKSTUALNI PRIKAZ"));
+    NotesGrid->setAccessibleName(QStringLiteral("TABELARNI PRIKAZ"));
     // The table covers the memo while it is shown.
     viewLayout->addWidget(NotesMemo, 0, 0);
     viewLayout->addWidget(NotesGrid, 0, 0);

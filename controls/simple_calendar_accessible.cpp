@@ -1,0 +1,260 @@
+#include "controls/simple_calendar_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <cmath>
+
+#include "controls/simple_calendar.h"
+#include "text/date_time.h"
+
+namespace quimb {
+
+namespace {
+
+constexpr const char* kWeekDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+
+long long DayKey(TDateTime d) {
+    return static_cast<long long>(std::floor(d));
+}
+
+// "Wednesday 5 March 2025".
+QString LongDate(TDateTime d) {
+    const DateParts p = DecodeDate(d);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(QLatin1String(kWeekDays[DayOfWeek(d) - 1]))
+        .arg(p.day)
+        .arg(QLatin1String(MonthNames[p.month - 1].data(), qsizetype(MonthNames[p.month - 1].size())))
+        .arg(p.year);
+}
+
+// One day of the calendar: a cell of the table, pressed as a click on it is.
+class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    CalendarDayAccessible(TSimpleCalendar* calendar, TDateTime day)
+        : calendar_(calendar), day_(day) {}
+
+    TDateTime Day() const { return day_; }
+
+    bool isValid() const override { return calendar_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return calendar_ ? calendar_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(calendar_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!calendar_)
+            return {};
+        if (t == QAccessible::Name)
+            return QString::number(DecodeDate(day_).day);
+        if (t != QAccessible::Description)
+            return {};
+        QString description = LongDate(day_);
+        if (calendar_->InSelection(day_))
+            description += QStringLiteral(", selected");
+        if (const QString note = calendar_->DayNote(day_); !note.isEmpty())
+            description += QStringLiteral(", ") + note;
+        return description;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        const QRect cell = Cell();
+        if (cell.isNull())
+            return {};
+        const QWidget* box = calendar_->PaintBox();
+        return QRect(box->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!calendar_) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.selected = calendar_->InSelection(day_);
+        if (Cell().isNull() || !calendar_->isVisible())
+            s.invisible = true;
+        if (!calendar_->isEnabled())
+            s.disabled = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (calendar_ && name == pressAction() && !Cell().isNull())
+            calendar_->ClickDay(day_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    // The day's cell while it is shown, else a null rectangle.
+    QRect Cell() const {
+        if (!calendar_)
+            return {};
+        for (const TSimpleCalendar::ShownDay& d : calendar_->ShownDays())
+            if (DayKey(d.date) == DayKey(day_))
+                return d.cell;
+        return {};
+    }
+
+    QPointer<TSimpleCalendar> calendar_;
+    TDateTime day_;
+};
+
+// The calendar: its arrow buttons (child widgets), then one cell for each day shown.
+class CalendarAccessible : public QAccessibleWidget {
+  public:
+    explicit CalendarAccessible(TSimpleCalendar* calendar)
+        : QAccessibleWidget(calendar, QAccessible::Table) {}
+    ~CalendarAccessible() override {
+        for (QAccessible::Id id : std::as_const(days_)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TSimpleCalendar* Calendar() const { return static_cast<TSimpleCalendar*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Calendar()->ShownMonthsText();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override {
+        return int(Others().size() + Calendar()->ShownDays().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> others = Others();
+        if (index < 0)
+            return nullptr;
+        if (index < others.size())
+            return QAccessible::queryAccessibleInterface(others[index]);
+        const std::vector<TSimpleCalendar::ShownDay> days = Calendar()->ShownDays();
+        const std::size_t i = std::size_t(index - others.size());
+        return i < days.size() ? Day(days[i].date) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const QList<QWidget*> others = Others();
+        if (child->role() == QAccessible::Cell && !child->object()) {
+            const auto* cell = dynamic_cast<const CalendarDayAccessible*>(child);
+            if (!cell)
+                return -1;
+            const TDateTime day = cell->Day();
+            const std::vector<TSimpleCalendar::ShownDay> days = Calendar()->ShownDays();
+            for (std::size_t i = 0; i < days.size(); ++i)
+                if (DayKey(days[i].date) == DayKey(day))
+                    return int(others.size() + qsizetype(i));
+            return -1;
+        }
+        return int(others.indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+    // The selected day, as the calendar's current cell.
+    QAccessibleInterface* focusChild() const override { return Day(Calendar()->Date()); }
+
+    // The cell of a day, made when first asked for and kept while the day is shown.
+    QAccessibleInterface* Day(TDateTime day) const {
+        const long long key = DayKey(day);
+        if (const auto found = days_.constFind(key); found != days_.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto* cell = new CalendarDayAccessible(Calendar(), day);
+        days_.insert(key, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+
+    // Cells of days no longer shown are let go.
+    void ForgetHiddenDays() {
+        QSet<long long> shown;
+        for (const TSimpleCalendar::ShownDay& d : Calendar()->ShownDays()) shown.insert(DayKey(d.date));
+        for (auto it = days_.begin(); it != days_.end();) {
+            if (shown.contains(it.key())) {
+                ++it;
+            } else {
+                QAccessible::deleteAccessibleInterface(it.value());
+                it = days_.erase(it);
+            }
+        }
+    }
+
+  private:
+    // The child widgets a user works (the month arrows); the drawing surface is no control.
+    QList<QWidget*> Others() const {
+        QList<QWidget*> list;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && w != Calendar()->PaintBox())
+                list.append(w);
+        }
+        return list;
+    }
+
+    mutable QHash<long long, QAccessible::Id> days_;
+};
+
+QAccessibleInterface* CalendarFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String(TSimpleCalendar::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new CalendarAccessible(static_cast<TSimpleCalendar*>(object));
+    return nullptr;
+}
+
+CalendarAccessible* InterfaceOf(TSimpleCalendar* calendar) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(calendar);
+    return iface && iface->role() == QAccessible::Table && iface->object() == calendar
+               ? static_cast<CalendarAccessible*>(iface)
+               : nullptr;
+}
+
+}  // namespace
+
+void InstallCalendarAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&CalendarFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NotifyCalendarSelection(TSimpleCalendar* calendar) {
+    if (!QAccessible::isActive())
+        return;
+    CalendarAccessible* iface = InterfaceOf(calendar);
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface->Day(calendar->Date()), QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyCalendarMonths(TSimpleCalendar* calendar) {
+    if (!QAccessible::isActive())
+        return;
+    CalendarAccessible* iface = InterfaceOf(calendar);
+    if (!iface)
+        return;
+    iface->ForgetHiddenDays();
+    QAccessibleEvent name(calendar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent children(calendar, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&children);
+}
+
+}  // namespace quimb

@@ -1,0 +1,97 @@
+# A screen reader can read and work every window: on the accessibility bus, read through
+# AT-SPI as Orca reads it, no control of the day page, the notes page, the calculator, the
+# find, schedule and properties windows is without a name; a day's entry, the calendar's
+# days and what the calculator holds are in the tree; the calendar's arrows and the
+# calculator's keys are pressed through their actions; a new alarm strip is in the tree
+# as a notification while the main window keeps the focus.
+# The program and the test's reader share a session bus of their own, with the
+# accessibility bus and its registry that at-spi2-core starts on it.
+if [ -z "${E2E_A11Y_SESSION:-}" ]; then
+    exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+source "$here/alarm_lib.sh"
+bus=$DBUS_SESSION_BUS_ADDRESS
+e2e_setup
+export DBUS_SESSION_BUS_ADDRESS=$bus
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Debian's Python, which has pyatspi (another python3 may come first on the path).
+atspi() { /usr/bin/python3 "$here/atspi.py" "$QUIMB_PID" "$@"; }
+# Every control of the window named; what is unnamed goes to the log.
+all_named() {
+    local report
+    report=$(atspi audit "$1") || e2e_fail "cannot read \"$1\": $report"
+    echo "$1: ${report##*$'\n'}"
+    case ${report##*$'\n'} in
+        "controls 0/"*" headers 0/"*) ;;
+        *) e2e_fail "unnamed in \"$1\":"$'\n'"$report" ;;
+    esac
+}
+
+tray_start
+write_diary 3 5 "000800Breakfast" "011000Call Ana" "011230Lunch" "020930Dentist"
+E2E_FAKETIME="2025-03-05 09:59:40" quimb_start
+main=$(wait_window Quimb95)
+atspi wait Quimb95 20
+
+# The day page.
+[ -n "${E2E_DUMP:-}" ] && atspi dump Quimb95
+all_named Quimb95
+atspi find Quimb95 Lunch >/dev/null || e2e_fail "the entry Lunch is not in the tree"
+atspi find Quimb95 "Wed, 5 Mar 2025" >/dev/null || e2e_fail "the day shown is not in the tree"
+atspi name Quimb95 table "March 2025" >/dev/null || e2e_fail "the calendar is not named by its month"
+atspi find Quimb95 "31" >/dev/null || e2e_fail "the calendar's days are not in the tree"
+atspi press Quimb95 push_button "next month"
+atspi name Quimb95 table "April 2025" >/dev/null || e2e_fail "next month did not show April"
+atspi press Quimb95 push_button "previous month"
+atspi name Quimb95 table "March 2025" >/dev/null || e2e_fail "previous month did not show March"
+
+# The find and schedule windows, opened by their buttons' actions.
+atspi press Quimb95 push_button NADJI
+atspi wait 'TRAZI?' 5
+all_named 'TRAZI?'
+atspi press 'TRAZI?' push_button ZATVORI
+atspi press Quimb95 push_button ALARMI
+atspi wait Schedule 5
+all_named Schedule
+atspi find Schedule Lunch >/dev/null || e2e_fail "the schedule does not list Lunch"
+atspi press Schedule push_button DA
+
+# The notes page.
+atspi press Quimb95 page_tab "NOTAR / BAZE"
+atspi find Quimb95 "NOTES ALATI" 5 >/dev/null || e2e_fail "the notes page did not come"
+[ -n "${E2E_DUMP:-}" ] && atspi dump Quimb95
+all_named Quimb95
+
+# The calculator page: 12345 keyed in through the keys' actions shows in X.
+atspi press Quimb95 page_tab DIGITRON
+atspi find Quimb95 "square root" 5 >/dev/null || e2e_fail "the calculator's keys are not named"
+for digit in 1 2 3 4 5; do atspi press Quimb95 push_button "$digit"; done
+atspi find Quimb95 "X: 12345" 5 >/dev/null || e2e_fail "X does not read 12345"
+all_named Quimb95
+
+# The properties window, from the tray menu.
+icon=$(tray_icon)
+xdotool mousemove --window "$icon" 8 8 click 3
+e2e_wait_until 5 program_window_titled Quimb95 || e2e_fail "the tray menu did not open"
+xdotool key Up Up Return
+atspi wait PRAVILA 5
+[ -n "${E2E_DUMP:-}" ] && atspi dump PRAVILA
+all_named PRAVILA
+atspi press PRAVILA push_button PONISTI
+
+# At 10:00 the alarm's strip comes, in the tree as a notification that tells its time and
+# text, and it is not made the active window.
+atspi wait "10:00 Call Ana" 40
+info=$(atspi info "10:00 Call Ana")
+case $info in
+    'notification "10:00 Call Ana" [alarm] '*) ;;
+    *) e2e_fail "the alarm's strip reads: $info" ;;
+esac
+case " $info " in *" active "* | *" focused "*) e2e_fail "the strip took the focus: $info" ;; esac
+atspi name "10:00 Call Ana" push_button "OBRISATI PORUKU" >/dev/null || e2e_fail "the strip's buttons are not named"
+all_named "10:00 Call Ana"
+atspi find Quimb95 "1 Overdue Events" 5 >/dev/null || e2e_fail "the status bar does not count the alarm"
+[ -n "${E2E_DUMP:-}" ] && atspi dump Quimb95
+echo PASS
