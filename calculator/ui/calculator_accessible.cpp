@@ -68,16 +68,13 @@ class RegisterAccessible : public QAccessibleInterface {
 
 class StackAccessible : public QAccessibleWidget {
   public:
-    explicit StackAccessible(TCalculatorGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {
-        for (int reg = 0; reg < kRegisters; ++reg) {
-            items_[std::size_t(reg)] =
-                QAccessible::registerAccessibleInterface(new RegisterAccessible(grid, reg));
-            told_[std::size_t(reg)] = grid->RegisterText(reg);
-        }
-        toldMode_ = grid->ModeText();
-    }
+    // Made as soon as the page names the grid, tools or not: the items and what was told
+    // wait until a tool listens or asks.
+    explicit StackAccessible(TCalculatorGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
     ~StackAccessible() override {
-        for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : items_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
     TCalculatorGrid* Grid() const { return static_cast<TCalculatorGrid*>(widget()); }
@@ -89,13 +86,17 @@ class StackAccessible : public QAccessibleWidget {
     }
     int childCount() const override { return kRegisters; }
     QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < kRegisters
-                   ? QAccessible::accessibleInterface(items_[std::size_t(index)])
-                   : nullptr;
+        if (index < 0 || index >= kRegisters)
+            return nullptr;
+        QAccessible::Id& id = items_[std::size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new RegisterAccessible(Grid(), index));
+        return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (int i = 0; i < kRegisters; ++i)
-            if (QAccessible::accessibleInterface(items_[std::size_t(i)]) == child)
+            if (items_[std::size_t(i)] &&
+                QAccessible::accessibleInterface(items_[std::size_t(i)]) == child)
                 return i;
         return -1;
     }
@@ -108,28 +109,36 @@ class StackAccessible : public QAccessibleWidget {
         return Grid()->hasFocus() ? child(RowOf(Grid()->Row())) : nullptr;
     }
 
-    // Tells the items whose texts changed, and a change of mode.
+    // Tells the items whose texts changed, and a change of mode. The first call, when a
+    // tool began to listen, only takes note of what is shown.
     void TellChanges() {
+        const bool first = !primed_;
+        primed_ = true;
         for (int reg = 0; reg < kRegisters; ++reg) {
             const QString now = Grid()->RegisterText(reg);
             if (now == told_[std::size_t(reg)])
                 continue;
             told_[std::size_t(reg)] = now;
+            if (first)
+                continue;
             QAccessibleEvent event(child(reg), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
         const QString mode = Grid()->ModeText();
         if (mode != toldMode_) {
             toldMode_ = mode;
+            if (first)
+                return;
             QAccessibleEvent event(this, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
         }
     }
 
   private:
-    std::array<QAccessible::Id, kRegisters> items_{};
+    mutable std::array<QAccessible::Id, kRegisters> items_{};
     std::array<QString, kRegisters> told_;
     QString toldMode_;
+    bool primed_ = false;
 };
 
 QAccessibleInterface* StackFactory(const QString& key, QObject* object) {

@@ -17,6 +17,7 @@
 
 #include "calculator/ui/calculator_accessible.h"
 #include "calculator/ui/calculator_grid.h"
+#include "controls/toggle_button_accessible.h"
 #include "text/cp1250.h"
 
 namespace quimb {
@@ -125,6 +126,7 @@ char LocaleSeparator() {
 
 TCalculatorPage::TCalculatorPage(Calculator& calc, QWidget* parent) : QWidget(parent), calc_(calc) {
     setObjectName(QStringLiteral("CalculatorPanel"));
+    InstallToggleButtonAccessibility();
     grid_ = CalculatorGrid = new TCalculatorGrid(this);
     CalculatorGrid->setToolTip(QStringLiteral("DIGITRON ZAUSTAVLJEN"));
     CalculatorGrid->setAccessibleName(QStringLiteral("DIGITRON"));

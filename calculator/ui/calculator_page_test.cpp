@@ -1,6 +1,7 @@
 // The calculator page through its real buttons, keys and mouse: what the grid draws,
 // the clipboard, the hex mode's buttons, the layout and its scaling.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -586,7 +587,13 @@ class CalculatorPageTest : public QObject {
 
         Type("12345");
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("X: 12345"));
-        Click(page_->CalcHex);
+        // A screen reader's toggle works the mode as a click does (not only the button).
+        QAccessibleInterface* hex = QAccessible::queryAccessibleInterface(page_->CalcHex);
+        QVERIFY(hex->actionInterface());
+        QCOMPARE(hex->actionInterface()->actionNames().value(0),
+                 QAccessibleActionInterface::toggleAction());
+        hex->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(calc_->HexMode && hex->state().checked);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("X: 00003039"));
         Click(page_->CalcHex);
         Click(page_->CalcEng);

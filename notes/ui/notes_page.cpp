@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/message_box.h"
+#include "controls/toggle_button_accessible.h"
 #include "notes/table_operations.h"
 #include "notes/ui/contact_actions.h"
 #include "notes/ui/notes_contacts.h"
@@ -36,7 +37,6 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, int picture, const
     b->setIcon(NotesPictureIcon(picture));
     b->setIconSize(QSize(NotesPictureSize, NotesPictureSize));
     b->setToolTip(hint);
-    b->setAccessibleName(hint);
     b->setAutoRaise(true);
     // Reached with Shift+Tab from the tree, so the page works without a mouse.
     b->setFocusPolicy(Qt::TabFocus);
@@ -170,6 +170,7 @@ std::array<QToolButton*, 19> TNotesPage::ToolButtons() const {
 }
 
 void TNotesPage::BuildTools() {
+    InstallToggleButtonAccessibility();
     NotesTools = new QWidget(this);
     NotesTools->setObjectName(QStringLiteral("NotesTools"));
     NotesTools->setWindowTitle(QStringLiteral("NOTES ALATI"));
@@ -234,6 +235,10 @@ void TNotesPage::BuildTools() {
     }
     // Offered once their handlers are set (find window, dialling and e-mail, help).
     for (QToolButton* b : {bFind, bDial, bSend, NotesHelpButton}) b->setEnabled(false);
+
+    // Pictures only: a screen reader says their hints. Named once the view buttons are
+    // checkable: naming makes the button's accessible interface, which depends on that.
+    for (QToolButton* b : ToolButtons()) b->setAccessibleName(b->toolTip());
 
     connect(AddCategoryButton, &QToolButton::clicked, this, &TNotesPage::AddCategoryButtonClick);
     connect(DeleteCategoryButton, &QToolButton::clicked, this,

@@ -2,6 +2,8 @@
 // table, the memo's typing and the table's editing model.
 #include "notes/ui/notes_page.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +127,12 @@ class NotesPageTest : public QObject {
         QTest::mouseClick(f.page->NotesAsMemoButton, Qt::LeftButton);
         check(false);
         QVERIFY(f.memo()->hasFocus());
+        // A screen reader's toggle of a view button switches the view as a click does.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.page->NotesAsGridButton);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("TABELARNI PRIKAZ (TAB)"));
+        table->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(table->state().checked);
+        check(true);
     }
 
     // The view is the page's: stored as 1 or 0 and shown as the tree's picture.

@@ -9,15 +9,25 @@
     atspi.py PID find WINDOW TEXT [SECONDS] wait until a shown object of WINDOW carries TEXT
                                             (its name, description or text)
     atspi.py PID name WINDOW ROLE NAME      print the name of the first ROLE named NAME or
-                                            starting with "NAME " / "NAME:" (roles as AT-SPI names them)
+                                            starting with "NAME " / "NAME: " (roles as AT-SPI names them)
     atspi.py PID press WINDOW ROLE NAME     run the first action of the first ROLE named NAME
     atspi.py PID dump WINDOW                print the tree of WINDOW
+    atspi.py PID listen SECONDS             print the program's name, description, selection,
+                                            showing and focus events for that long, one a line
+                                            ("EVENT ROLE "NAME" [DESCRIPTION]"), after a
+                                            first line "ready" once listening
     atspi.py PID info WINDOW                print the role, name, description and states of
                                             WINDOW itself
+
+    atspi.py PID serve                      run the commands above (but listen) read one a
+                                            line from standard input, in the shell's
+                                            quoting; after each, its output, then a line
+                                            of the byte 0x1E and its status
 
 WINDOW is a top-level window's name (its title). Exit status 1 when what was asked is
 not there.
 """
+import shlex
 import sys
 import time
 
@@ -132,15 +142,72 @@ def first(w, role, name):
         if role_name(obj) != role:
             continue
         n = obj.name or ''
-        if n == name or n.startswith(name + ' ') or n.startswith(name + ':'):
+        if n == name or n.startswith(name + ' ') or n.startswith(name + ': '):
             return obj
     return None
+
+
+def listen(pid, seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        try:
+            source = event.source
+            if source.get_process_id() != pid:
+                return
+            print(f'{event.type} {role_name(source)} "{source.name}" [{source.description}]',
+                  flush=True)
+        except Exception:
+            pass
+
+    events = ['object:property-change:accessible-name',
+              'object:property-change:accessible-description',
+              'object:state-changed:selected', 'object:state-changed:showing', 'focus:']
+    pyatspi.Registry.registerEventListener(heard, *events)
+
+    def ready():
+        print('ready', flush=True)
+        return False
+
+    # The program learns of a new listener from the registry: a moment before acting.
+    GLib.timeout_add(1000, ready)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+
+
+def serve(pid):
+    """One reader for a whole test: starting Python and pyatspi for each look costs more
+    than the look."""
+    for line in sys.stdin:
+        words = shlex.split(line)
+        if not words:
+            continue
+        status = 0
+        try:
+            run(pid, words[0], words[1:])
+        except SystemExit as e:
+            if e.code not in (None, 0):
+                status = 1
+                if isinstance(e.code, str):
+                    print(e.code)
+        except Exception as e:  # a reply that broke off: the test reports it
+            status = 1
+            print(f'error: {e!r}')
+        print(f'\x1e{status}', flush=True)
 
 
 def main():
     pid = int(sys.argv[1])
     verb = sys.argv[2]
-    args = sys.argv[3:]
+    if verb == 'listen':
+        listen(pid, float(sys.argv[3]))
+    elif verb == 'serve':
+        serve(pid)
+    else:
+        run(pid, verb, sys.argv[3:])
+
+
+def run(pid, verb, args):
     if verb == 'wait':
         wait_window(pid, args[0], float(args[1]) if len(args) > 1 else 10)
         return
