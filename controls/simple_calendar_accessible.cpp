@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 #include "controls/simple_calendar.h"
 #include "text/date_time.h"
@@ -33,8 +34,36 @@ QString LongDate(TDateTime d) {
         .arg(p.year);
 }
 
+// Where a day shown sits in the table: each month shown begins a row, each Sunday too;
+// the columns are the days of the week, Sunday first, as drawn.
+struct DayPlace {
+    TDateTime date;
+    int row, column;
+};
+
+std::vector<DayPlace> Places(const TSimpleCalendar* calendar) {
+    std::vector<DayPlace> places;
+    int row = -1;
+    for (const TSimpleCalendar::ShownDay& d : calendar->ShownDays()) {
+        const int column = DayOfWeek(d.date) - 1;
+        if (row < 0 || DecodeDate(d.date).day == 1 || column == 0)
+            ++row;
+        places.push_back({d.date, row, column});
+    }
+    return places;
+}
+
+const DayPlace* PlaceOf(const std::vector<DayPlace>& places, TDateTime day) {
+    for (const DayPlace& p : places)
+        if (DayKey(p.date) == DayKey(day))
+            return &p;
+    return nullptr;
+}
+
 // One day of the calendar: a cell of the table, pressed as a click on it is.
-class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CalendarDayAccessible : public QAccessibleInterface,
+                              public QAccessibleActionInterface,
+                              public QAccessibleTableCellInterface {
   public:
     CalendarDayAccessible(TSimpleCalendar* calendar, TDateTime day)
         : calendar_(calendar), day_(day) {}
@@ -96,6 +125,8 @@ class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleAct
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
         return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -104,6 +135,21 @@ class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleAct
             calendar_->ClickDay(day_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    bool isSelected() const override { return calendar_ && calendar_->InSelection(day_); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return DayOfWeek(day_) - 1; }
+    int rowIndex() const override {
+        if (!calendar_)
+            return -1;
+        const std::vector<DayPlace> places = Places(calendar_);
+        const DayPlace* place = PlaceOf(places, day_);
+        return place ? place->row : -1;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
   private:
     // The day's cell while it is shown, else a null rectangle.
@@ -120,8 +166,9 @@ class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleAct
     TDateTime day_;
 };
 
-// The calendar: its arrow buttons (child widgets), then one cell for each day shown.
-class CalendarAccessible : public QAccessibleWidget {
+// The calendar: its arrow buttons (child widgets), then one cell for each day shown; as a
+// table, a row for each week of each month shown and a column for each day of the week.
+class CalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit CalendarAccessible(TSimpleCalendar* calendar)
         : QAccessibleWidget(calendar, QAccessible::Table) {}
@@ -170,6 +217,62 @@ class CalendarAccessible : public QAccessibleWidget {
 
     // The selected day, as the calendar's current cell.
     QAccessibleInterface* focusChild() const override { return Day(Calendar()->Date()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // ---- The table ---------------------------------------------------------------
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        for (const DayPlace& p : Places(Calendar()))
+            if (p.row == row && p.column == column)
+                return Day(p.date);
+        return nullptr;  // a blank before the first or after the last day of a month
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (const TSimpleCalendar::ShownDay& d : Calendar()->ShownDays())
+            if (Calendar()->InSelection(d.date))
+                cells.append(Day(d.date));
+        return cells;
+    }
+    QString columnDescription(int column) const override {
+        return column >= 0 && column < 7 ? QLatin1String(kWeekDays[column]) : QString();
+    }
+    // The month the row belongs to.
+    QString rowDescription(int row) const override {
+        for (const DayPlace& p : Places(Calendar())) {
+            if (p.row == row) {
+                const DateParts d = DecodeDate(p.date);
+                return QStringLiteral("%1 %2")
+                    .arg(QLatin1String(MonthNames[d.month - 1].data(),
+                                       qsizetype(MonthNames[d.month - 1].size())))
+                    .arg(d.year);
+            }
+        }
+        return {};
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 7; }
+    int rowCount() const override {
+        const std::vector<DayPlace> places = Places(Calendar());
+        return places.empty() ? 0 : places.back().row + 1;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     // The cell of a day, made when first asked for and kept while the day is shown.
     QAccessibleInterface* Day(TDateTime day) const {

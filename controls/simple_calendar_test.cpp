@@ -298,6 +298,22 @@ class SimpleCalendarTest : public QObject {
                             cal.PaintBox()->mapFromGlobal(cell.center()).y()),
                  EncodeDate(2025, 3, 31));
 
+        // As a table: a row a week, Sunday first; 1 March 2025 is a Saturday.
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->columnCount(), 7);
+        QCOMPARE(grid->rowCount(), 6);
+        QCOMPARE(grid->cellAt(0, 6), day(1));
+        QVERIFY(!grid->cellAt(0, 0));
+        QCOMPARE(grid->cellAt(5, 1), day(31));
+        QCOMPARE(grid->columnDescription(3), QStringLiteral("Wednesday"));
+        QCOMPARE(grid->selectedCells(), QList<QAccessibleInterface*>{day(5)});
+        QAccessibleTableCellInterface* fifth = day(5)->tableCellInterface();
+        QVERIFY(fifth && fifth->isSelected());
+        QCOMPARE(fifth->rowIndex(), 1);
+        QCOMPARE(fifth->columnIndex(), 3);
+        QCOMPARE(fifth->table(), table);
+
         QAccessibleActionInterface* press = day(12)->actionInterface();
         QVERIFY(press);
         press->doAction(QAccessibleActionInterface::pressAction());

@@ -219,15 +219,26 @@ void TCalendarGrid::EndEditing() {
 void TCalendarGrid::Repaint() {
     viewport()->update();
     horizontalHeader()->viewport()->update();
-    // What a key did to the current cell is read out again.
-    if (QAccessible::isActive() && currentIndex().isValid()) {
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-        if (QAccessibleInterface* cell =
-                cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr) {
-            QAccessibleEvent event(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
+    TellCurrentCell();
+}
+
+// What a key did to the current cell is read out: its new words are told (a cell newly
+// made current is told by the view itself, as the focus).
+void TCalendarGrid::TellCurrentCell() {
+    if (!QAccessible::isActive() || !currentIndex().isValid())
+        return;
+    const QModelIndex current = currentIndex();
+    const QString text = model()->data(current, Qt::AccessibleTextRole).toString();
+    const bool changed = current == toldCell_ && text != toldText_;
+    toldCell_ = current;
+    toldText_ = text;
+    if (!changed)
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr) {
+        QAccessibleEvent event(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -306,6 +317,7 @@ void TCalendarGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TCalendarGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    TellCurrentCell();  // notes the new cell's words
     if (current.isValid())
         page_->CalendarGridSelectCell(current.column(), current.row() + 1);
 }

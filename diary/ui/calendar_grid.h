@@ -72,9 +72,14 @@ class TCalendarGrid : public QTableView {
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
+    void TellCurrentCell();
+
     TDayPage* page_;
     int rowHeight_ = 18;
     bool fontSet_ = false;  // SetGridFont was called
+    // The current cell's words as last told to accessibility tools.
+    QPersistentModelIndex toldCell_;
+    QString toldText_;
 };
 
 // Paints the heading row through the day page.

@@ -86,6 +86,12 @@ heard 'object:property-change:accessible-name table "April 2025"'
 atspi press Quimb95 push_button "previous month"
 atspi press Quimb95 push_button DANAS
 atspi name Quimb95 table "Wed, 5 Mar 2025" >/dev/null || e2e_fail "DANAS did not show today"
+# A key that changes the current cell has its new words told: "+" moves Breakfast's time on.
+point=$(atspi where Quimb95 table_cell 08:00) || e2e_fail "no cell 08:00: $point"
+xdotool mousemove $point click 1
+xdotool key plus
+heard 'object:property-change:accessible-name table_cell "08:15"'
+xdotool key minus
 
 # The find and schedule windows, opened by their buttons' actions.
 atspi press Quimb95 push_button NADJI

@@ -11,6 +11,7 @@
     atspi.py PID name WINDOW ROLE NAME      print the name of the first ROLE named NAME or
                                             starting with "NAME " / "NAME: " (roles as AT-SPI names them)
     atspi.py PID press WINDOW ROLE NAME     run the first action of the first ROLE named NAME
+    atspi.py PID where WINDOW ROLE NAME     print the screen point at the middle of it: X Y
     atspi.py PID dump WINDOW                print the tree of WINDOW
     atspi.py PID listen SECONDS             print the program's name, description, selection,
                                             showing and focus events for that long, one a line
@@ -225,12 +226,15 @@ def run(pid, verb, args):
             if time.time() > deadline:
                 sys.exit(f'"{text}" is nowhere in "{args[0]}"')
             time.sleep(0.2)
-    elif verb in ('name', 'press'):
+    elif verb in ('name', 'press', 'where'):
         obj = first(w, args[1], args[2])
         if obj is None:
             sys.exit(f'no {args[1]} "{args[2]}" in "{args[0]}"')
         if verb == 'name':
             print(obj.name)
+        elif verb == 'where':
+            box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(box.x + box.width // 2, box.y + box.height // 2)
         else:
             obj.queryAction().doAction(0)
     elif verb == 'info':
