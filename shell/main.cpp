@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 
+#include "controls/box_guard.h"
 #include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
 #include "settings/alarm_sound.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
 
     const bool platformChosen = quimb::ChooseSessionPlatform();
     quimb::QuimbApplication app(argc, argv);
+    quimb::InstallBoxGuard();
     quimb::RestorePlatformChoice(platformChosen);
     QApplication::setApplicationName(QStringLiteral("Quimb95"));
     QApplication::setApplicationVersion(QStringLiteral(QUIMB_VERSION));

@@ -416,7 +416,10 @@ class QuimbFormTest : public FormTest {
         QVERIFY(!form->close());
         QVERIFY(form->HiddenInTray);
         QVERIFY(!form->Exited());
-        QTRY_VERIFY(QFile::exists("DIARY.DAT"));
+        // The hide's saves of both files finish before a second window reads the folder:
+        // a NOTES.DAT landing after its load would be a change by "another program".
+        form->WaitForSaves();
+        QVERIFY(QFile::exists("DIARY.DAT"));
 
         auto plain = Make(At(2025, 3, 7, 10, 0, 0));
         plain->show();

@@ -3,6 +3,7 @@
 # writing ours, and tells the user. Both versions stay whole.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 write_diary 3 5 "010930Dentist"

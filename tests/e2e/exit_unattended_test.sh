@@ -4,6 +4,7 @@
 # at once once the data are saved.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 # 1. Settings that cannot be written (a directory where the file should be; root cannot

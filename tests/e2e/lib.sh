@@ -1,7 +1,13 @@
 # Shared helpers of the whole-program tests. Each test script sources this file and runs
-# under its own Xvfb (xvfb-run -a), with $QUIMB95 the program and $E2E_X_CLOSE the close
-# helper (both set by ctest). e2e_setup gives it an empty working directory, its own
-# settings home and runtime directory, and cleans up whatever it started.
+# under an X server of its own (x_display.sh exports DISPLAY and XAUTHORITY), with
+# $QUIMB95 the program and $E2E_X_CLOSE the close helper (both set by ctest).
+# e2e_setup gives it an empty working directory, its own settings home and runtime
+# directory, and cleans up whatever it started.
+#
+# No test waits on a person: a box, chooser or dialog that the program opens ends it at
+# once with the box's text in its log (QUIMB95_TEST_BOXES=fail, controls/box_guard.h),
+# and the test fails at its next wait. A test that expects boxes calls e2e_expect_boxes
+# before it starts the program.
 set -euo pipefail
 
 E2E_PIDS=()
@@ -17,12 +23,37 @@ e2e_fail() {
     exit 1
 }
 
+# The line the program writes when a box opened that nobody will answer.
+E2E_BOX_MARK="a box nobody answers"
+
+# Fails the test when the program reported such a box.
+e2e_check_boxes() {
+    local line
+    [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/quimb.log" ] || return 0
+    line=$(grep -m 1 -F "$E2E_BOX_MARK" "$E2E_DIR/quimb.log" 2>/dev/null) || return 0
+    e2e_fail "the program opened a box that the test does not expect (e2e_expect_boxes if it should): $line"
+}
+
+# The boxes of this test are part of it: it reads and closes them itself.
+e2e_expect_boxes() {
+    E2E_BOXES_EXPECTED=1
+    unset QUIMB95_TEST_BOXES
+}
+
 e2e_cleanup() {
-    local pid
+    local status=$? pid
     for pid in "${E2E_PIDS[@]}"; do
         kill -KILL "$pid" 2>/dev/null || true
     done
+    # A box nobody expected fails even a test that got to its end.
+    if [ "$status" -eq 0 ] && [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/quimb.log" ] &&
+        grep -q -F "$E2E_BOX_MARK" "$E2E_DIR/quimb.log"; then
+        echo "FAIL: the program opened a box that the test does not expect:" >&2
+        cat "$E2E_DIR/quimb.log" >&2
+        status=1
+    fi
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+    exit "$status"
 }
 
 e2e_setup() {
@@ -35,6 +66,7 @@ e2e_setup() {
     # No session bus: the tray is the X11 one that trayer provides.
     unset DBUS_SESSION_BUS_ADDRESS
     export QT_QPA_PLATFORM=xcb
+    [ -n "${E2E_BOXES_EXPECTED:-}" ] || export QUIMB95_TEST_BOXES=fail
     WORK="$E2E_DIR/work"
     SETTINGS="$XDG_CONFIG_HOME/Pellatine Labs/Quimb95.ini"
     cd "$WORK"
@@ -46,10 +78,14 @@ e2e_wait_until() {
     local timeout=$1
     shift
     local deadline=$(($(date +%s%N) + timeout * 1000000000))
+    # A box that ended the program may also have ended what the test waits for (a window
+    # gone): the box is looked for after the wait too.
     until "$@" >/dev/null 2>&1; do
+        e2e_check_boxes
         [ "$(date +%s%N)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
+    e2e_check_boxes
 }
 
 # libfaketime itself rather than the faketime wrapper, which would stand between the test

@@ -2,6 +2,7 @@
 # unknown parameter: the box "PORUKA" reports it and start-up goes on with the tray.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start
 
 quimb_start -nOtRaY

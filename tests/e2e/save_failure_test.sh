@@ -2,8 +2,10 @@
 # the file and the reason, the data go to the side file (the folder takes none, so into
 # ~/.local/state/Quimb95) and the next hide tries again. An exit by SIGTERM waits for
 # nobody: the data go to the side file and a line on standard error says where.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start  # hiding needs a tray host; without one the window goes to the task bar
 e2e_as_user
 unset XDG_STATE_HOME

@@ -1,5 +1,6 @@
 # A second start while the first instance is hidden brings the first one's window back
 # and ends at once with status 0, writing nothing.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 tray_start  # hiding needs a tray host; without one the window goes to the task bar

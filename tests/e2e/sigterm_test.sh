@@ -1,5 +1,6 @@
 # SIGTERM (as at the end of the session) writes the data and the window placement, then
 # the program ends with status 0. The diary it read comes back as it was.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 

@@ -1,6 +1,7 @@
 # A first start that is slow to listen (stopped right after it took the instance lock, as
 # on a loaded machine) is not taken over by a second start: one of the two hands over to
 # the other and ends, and only one instance runs.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 

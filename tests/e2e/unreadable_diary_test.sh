@@ -2,8 +2,10 @@
 # tells it in the error box, naming the file and the reason; each hide tells that the
 # save was skipped; what was typed meanwhile goes into this run's side file beside it,
 # which the next hide replaces.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start  # hiding needs a tray host; without one the window goes to the task bar
 e2e_as_user
 

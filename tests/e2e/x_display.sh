@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs one whole-program test under an X server of its own:
+#   bash x_display.sh <test script> [arguments...]
+# The server picks a free display number itself (Xvfb -displayfd) and reports it once it
+# accepts connections, so no other X server can be given the same number and no other
+# test shares it: tests run in parallel and beside other X servers (:99, :100, ...).
+# DISPLAY and XAUTHORITY are exported before the script runs; a script may start its own
+# window manager, tray or session bus (dbus-run-session) on that display.
+#
+# The screen is 1024x768x24 unless the script asks for another with a line of its own
+#   # e2e-screen: 1280x1024x24
+# or E2E_SCREEN is set.
+set -uo pipefail
+
+script=${1:?usage: x_display.sh <test script> [arguments...]}
+shift
+
+screen=${E2E_SCREEN:-}
+if [ -z "$screen" ]; then
+    screen=$(sed -n 's/^# e2e-screen: *\([0-9]*x[0-9]*\(x[0-9]*\)\?\) *$/\1/p' "$script" | head -n 1)
+fi
+screen=${screen:-1024x768x24}
+
+x_dir=$(mktemp -d "${TMPDIR:-/tmp}/quimb95-x.XXXXXX")
+server_pid=""
+finish() {
+    if [ -n "$server_pid" ]; then
+        kill -TERM "$server_pid" 2>/dev/null
+        wait "$server_pid" 2>/dev/null
+    fi
+    rm -rf "$x_dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# A cookie for any display number (an entry without a number matches them all): the number
+# is known only once the server runs, and the server reads its cookies at start.
+export XAUTHORITY="$x_dir/xauthority"
+: >"$XAUTHORITY"
+cookie=$(mcookie)
+# family FamilyWild, empty address, empty display number, MIT-MAGIC-COOKIE-1, the cookie
+printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$cookie" |
+    xauth -q -f "$XAUTHORITY" nmerge - || { echo "x_display: cannot write the X cookie" >&2; exit 1; }
+
+# -displayfd: the server writes its display number to that descriptor when it is ready.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
+    3>"$x_dir/display" >"$x_dir/server.log" 2>&1 &
+server_pid=$!
+
+deadline=$(($(date +%s) + 30))
+number=""
+until number=$(sed -n '1s/^\([0-9][0-9]*\)$/\1/p' "$x_dir/display" 2>/dev/null) && [ -n "$number" ]; do
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+        echo "x_display: Xvfb ended at its start:" >&2
+        cat "$x_dir/server.log" >&2
+        server_pid=""
+        exit 1
+    fi
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+        echo "x_display: Xvfb reported no display within 30 s:" >&2
+        cat "$x_dir/server.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+export DISPLAY=":$number"
+
+# The script runs as a child, not through exec: the server is ended after it, whatever
+# it left behind.
+bash "$script" "$@" &
+test_pid=$!
+trap 'kill -TERM "$test_pid" 2>/dev/null; wait "$test_pid"; exit 143' TERM
+wait "$test_pid"
+status=$?
+exit "$status"
