@@ -1,19 +1,23 @@
 # Build speed: a compiler cache when the machine has one, and precompiled headers of the
 # standard library, Qt and the test frameworks shared by the libraries and tests.
 
+option(QUIMB_PCH "Precompiled headers (turn off to check that every file includes what it uses)" ON)
+
 # ccache, unless the user chose a launcher (or none: -DCMAKE_CXX_COMPILER_LAUNCHER=).
-# Precompiled headers are cached only with the sloppiness that ccache asks for them.
+# ccache caches the files that use a precompiled header only with the sloppiness it asks
+# for them (else it compiles them every time): given here, also to a ccache the user named.
+set(quimb_ccache_pch_env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
 if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER})
   find_program(QUIMB_CCACHE ccache)
   if(QUIMB_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${QUIMB_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${quimb_ccache_pch_env} ${QUIMB_CCACHE})
     message(STATUS "Compiler cache: ${QUIMB_CCACHE}")
   endif()
+elseif(QUIMB_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${quimb_ccache_pch_env}
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
-
-option(QUIMB_PCH "Precompiled headers (turn off to check that every file includes what it uses)" ON)
 
 set(QUIMB_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <functional> <map> <memory> <optional> <set> <string> <string_view> <utility> <vector>)
@@ -31,6 +35,7 @@ function(quimb_pch_host kind)
     return()
   endif()
   add_library(${host} OBJECT EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/pch_host.cpp)
+  set_target_properties(${host} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   if(kind STREQUAL "core")
     target_link_libraries(${host} PRIVATE Qt6::Core)
     target_precompile_headers(${host} PRIVATE ${QUIMB_PCH_CORE})

@@ -61,9 +61,10 @@ QString BoxText(QWidget* box) {
 }
 
 [[noreturn]] void Fail(QWidget* box, const char* when) {
-    const QString report = QStringLiteral("a box nobody answers %1 (%2): \"%3\": %4")
-                               .arg(QLatin1String(when), QLatin1String(box->metaObject()->className()),
-                                    box->windowTitle(), BoxText(box));
+    const QString report =
+        QStringLiteral("a box nobody answers %1 (%2): \"%3\": %4")
+            .arg(QLatin1String(when), QLatin1String(box->metaObject()->className()),
+                 box->windowTitle(), BoxText(box));
     // Through Qt's messages: Qt Test puts the running test function before it.
     qCritical("quimb95: %s", qPrintable(report));
     std::fflush(stderr);
@@ -101,10 +102,12 @@ class BoxGuard : public QObject {
 }  // namespace
 
 bool IsAnswerBox(const QWidget* window) {
-    return qobject_cast<const TMessageBoxForm*>(window) || qobject_cast<const QMessageBox*>(window) ||
-           qobject_cast<const QInputDialog*>(window) || qobject_cast<const QFileDialog*>(window) ||
-           qobject_cast<const QColorDialog*>(window) || qobject_cast<const QFontDialog*>(window) ||
-           qobject_cast<const QProgressDialog*>(window) || qobject_cast<const QErrorMessage*>(window);
+    return qobject_cast<const TMessageBoxForm*>(window) ||
+           qobject_cast<const QMessageBox*>(window) || qobject_cast<const QInputDialog*>(window) ||
+           qobject_cast<const QFileDialog*>(window) || qobject_cast<const QColorDialog*>(window) ||
+           qobject_cast<const QFontDialog*>(window) ||
+           qobject_cast<const QProgressDialog*>(window) ||
+           qobject_cast<const QErrorMessage*>(window);
 }
 
 void InstallBoxGuard() {
@@ -118,7 +121,8 @@ void InstallBoxGuard() {
         bool number = false;
         graceMs = mode.toInt(&number);
         if (!number || graceMs <= 0) {
-            std::fprintf(stderr, "quimb95: QUIMB95_TEST_BOXES is \"fail\" or milliseconds, not \"%s\"\n",
+            std::fprintf(stderr,
+                         "quimb95: QUIMB95_TEST_BOXES is \"fail\" or milliseconds, not \"%s\"\n",
                          mode.constData());
             std::_Exit(70);
         }
