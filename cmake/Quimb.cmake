@@ -7,12 +7,13 @@
 # function: QUIMB_TEST_TIMEOUT for a test program (ctest), QUIMB_TEST_FUNCTION_TIMEOUT_MS
 # for one test function of Qt Test. The sanitizer build runs several times slower.
 set(QUIMB_BOX_GRACE_MS 5000)
+# (The slowest unit or widget test program took 5 s on a 2-core machine under a load of 12.)
 if(QUIMB_SANITIZE)
-  set(QUIMB_TEST_TIMEOUT 300)
+  set(QUIMB_TEST_TIMEOUT 240)
   set(QUIMB_TEST_FUNCTION_TIMEOUT_MS 120000)
 else()
-  set(QUIMB_TEST_TIMEOUT 120)
-  set(QUIMB_TEST_FUNCTION_TIMEOUT_MS 60000)
+  set(QUIMB_TEST_TIMEOUT 60)
+  set(QUIMB_TEST_FUNCTION_TIMEOUT_MS 30000)
 endif()
 function(quimb_widget_test name)
   target_link_libraries(${name} PRIVATE quimb_box_guard_hook)

@@ -4,6 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/alarm_lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test opens the colour chooser and answers it itself
 tray_start
 
 quimb_start
