@@ -1,7 +1,9 @@
 # Build speed: a compiler cache when the machine has one, and precompiled headers of the
 # standard library, Qt and the test frameworks shared by the libraries and tests.
 
-option(QUIMB_PCH "Precompiled headers (turn off to check that every file includes what it uses)" ON)
+# Off until a whole build with them has passed on the current tree (GCC 12 reports false
+# -Warray-bounds in precompiled standard headers, see controls/CMakeLists.txt).
+option(QUIMB_PCH "Precompiled headers of the standard library, Qt and the test frameworks" OFF)
 
 # ccache, unless the user chose a launcher (or none: -DCMAKE_CXX_COMPILER_LAUNCHER=).
 # ccache caches the files that use a precompiled header only with the sloppiness it asks

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (unit, widget
-# and whole-program tests) and the sanitizer build (unit and widget tests and the
-# whole-program tests of the save and start paths). At the end it prints how long each
-# phase took, also when one failed.
+# and whole-program tests) and the sanitizer build (unit and widget tests). At the end it
+# prints how long each phase took, also when one failed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -38,8 +37,7 @@ phase "configure (normal build)" \
 phase "build (normal)" cmake --build build -j"$jobs"
 phase "tests (normal build)" ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The sanitizer build runs the unit and widget tests and the whole-program tests of the
-# save and start paths (tests/e2e/CMakeLists.txt), with AddressSanitizer and UBSan.
+# The sanitizer build runs the unit and widget tests with AddressSanitizer and UBSan.
 phase "configure (sanitizer build)" \
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIMB_SANITIZE=ON -DQUIMB_WERROR=ON --log-level=WARNING
 phase "build (sanitizer)" cmake --build build-asan -j"$jobs"
