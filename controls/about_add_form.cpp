@@ -277,6 +277,9 @@ void TAboutAddForm::FillAboutBox() {
                     NoticePath(QDir::currentPath(), font, afterNow - 8) + "\\i,\\n" +
                     kNoticeLines[4] + "\\n" + kNoticeLines[5] + "\\n\\i" +
                     NoticePath(config, font, room - 8) + "\\i.");
+    // The paths may be cut in the middle above: whole in the hint.
+    Add->setToolTip(QDir::toNativeSeparators(QDir::currentPath()) + QLatin1Char('\n') +
+                    QDir::toNativeSeparators(config));
 
     Contact1->setText(QString::fromLatin1(kProjectWebPage));
     Contact2->setText(QString::fromLatin1(kProjectMail));

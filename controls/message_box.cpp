@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "controls/desktop_font.h"
+#include "controls/focus_return.h"
 #include "controls/message_symbol.h"
 #include "controls/nice_label.h"
 
@@ -192,7 +193,9 @@ void PrepareMessageBox(TMessageBoxForm& box, const std::string& text) {
 namespace {
 
 int RunBox(TMessageBoxForm::Kind kind, const std::string& text) {
+    const FocusReturn back;
     TMessageBoxForm box(kind);
+    back.Own(&box);
     PrepareMessageBox(box, text);
     return box.exec();
 }

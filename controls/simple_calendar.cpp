@@ -1,9 +1,13 @@
 #include "controls/simple_calendar.h"
 
 #include <QDate>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -82,6 +86,9 @@ TSimpleCalendar::TSimpleCalendar(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(paintBox_);
     date_ = dateRange_ = firstMonth_ = Today();
+    // Tab reaches it; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
+    paintBox_->setFocusProxy(this);
     InstallCalendarAccessibility();
 }
 
@@ -355,11 +362,74 @@ void TSimpleCalendar::PaintMonths(QPaintEvent* event) {
             p.setFont(StyledFont(baseFont, styles));
             CenterText(p, cell.left(), c, QString::number(n), cell.top());
             p.setFont(baseFont);
+            // Where the keys act, when they act here.
+            if (hasFocus() && WholeDays(g) == WholeDays(date_)) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(paintBox_);
+                focus.rect = cell;
+                focus.backgroundColor = highlight;
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, paintBox_);
+            }
         }
 
         p.setPen(highlight);
         p.drawLine(b.left + 2, b.top + 3 * r - 1, b.left + 7 * c - 2, b.top + 3 * r - 1);
     });
+}
+
+TDateTime TSimpleCalendar::AddMonths(TDateTime date, int count) {
+    const DateParts d = DecodeDate(date);
+    const int months = d.year * 12 + (d.month - 1) + count;
+    const int year = months / 12, month = months % 12 + 1;
+    return EncodeDate(year, month, std::min(int(d.day), DaysInMonth(year, month)));
+}
+
+void TSimpleCalendar::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const TDateTime day = WholeDays(date_);
+    TDateTime next = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            next = day - 1;
+            break;
+        case Qt::Key_Right:
+            next = day + 1;
+            break;
+        case Qt::Key_Up:
+            next = day - 7;
+            break;
+        case Qt::Key_Down:
+            next = day + 7;
+            break;
+        case Qt::Key_PageUp:
+            next = AddMonths(day, -1);
+            break;
+        case Qt::Key_PageDown:
+            next = AddMonths(day, 1);
+            break;
+        case Qt::Key_Home:
+            next = Today();
+            break;
+        default:
+            QFrame::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    SetDate(next);
+}
+
+void TSimpleCalendar::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    paintBox_->update();
+}
+
+void TSimpleCalendar::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    paintBox_->update();
 }
 
 void TSimpleCalendar::MousePress(QMouseEvent* event, bool shift) {

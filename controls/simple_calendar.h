@@ -52,6 +52,8 @@ class TSimpleCalendar : public QFrame {
     // Moves the first month shown; the selection stays.
     void StepMonths(int count);
     static int DaysInMonth(int year, int month);
+    // The same day count months away, the last day of a shorter month where it has none.
+    static TDateTime AddMonths(TDateTime date, int count);
 
     // The day whose cell holds the point (paint-box coordinates), or 0.
     TDateTime DateAt(int x, int y) const;
@@ -83,6 +85,13 @@ class TSimpleCalendar : public QFrame {
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     static QColor ToQColor(TColor color, const QPalette& palette);
+
+  protected:
+    // With the focus: the arrows move the day (up and down a week), PgUp and PgDn the
+    // month, Home goes to today.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     class PaintBoxWidget;

@@ -6,24 +6,30 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
 
+#include "controls/focus_return.h"
 #include "controls/message_symbol.h"
 #include "settings/autostart.h"
 #include "text/cp1250.h"
@@ -134,7 +140,6 @@ TPropertiesForm::TPropertiesForm(SettingsKeeper& keeper) : keeper_(keeper) {
     for (const auto& [caption, width] : captions)
         scale_ =
             std::max(scale_, (fm.horizontalAdvance(QString::fromUtf8(caption)) + 10.0) / width);
-    setFixedSize(Scaled(0, 0, 209, 398).size());
     BuildControls();
     ShowSettings();
     keeper_.AddOnTopWindow(this);
@@ -170,7 +175,7 @@ void TPropertiesForm::BuildControls() {
 
     Panel = new QFrame(this);
     Panel->setObjectName(QStringLiteral("Panel"));
-    Panel->setGeometry(Scaled(0, 0, 209, 369));
+    Panel->setFixedSize(Scaled(0, 0, 209, 369).size());
     panelFrame(Panel);
 
     gAlarmSound = new QGroupBox(QStringLiteral("ZVUK ALARMA"), Panel);
@@ -288,6 +293,23 @@ void TPropertiesForm::BuildControls() {
     bApply = button(this, "bApply", QStringLiteral("PRI&MENI"), Scaled(112, 372, 53, 25),
                     &TPropertiesForm::bApplyClick);
 
+    // The controls scroll where the screen is too short for them (a large scale on a
+    // laptop's screen); the buttons stay in sight below, in the desktop's order.
+    PanelScroll = new QScrollArea(this);
+    PanelScroll->setObjectName(QStringLiteral("PanelScroll"));
+    PanelScroll->setFrameShape(QFrame::NoFrame);
+    PanelScroll->setWidget(Panel);
+    Buttons = new QDialogButtonBox(this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    Buttons->addButton(bOK, QDialogButtonBox::AcceptRole);
+    Buttons->addButton(bCancel, QDialogButtonBox::RejectRole);
+    Buttons->addButton(bApply, QDialogButtonBox::ApplyRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, Scaled(3, 0, 0, 0).x(), Scaled(0, 3, 0, 0).y());
+    layout->setSpacing(Scaled(0, 3, 0, 0).y());
+    layout->addWidget(PanelScroll, 1);
+    layout->addWidget(Buttons);
+
     // The keyboard walks the dialog from top to bottom.
     const QList<QWidget*> order = {eAlarmSound, bBrowse, bCalendar,   bTree, bCalculator, bOverdue,
                                    bToday,      bComing, cbModemPort, bFont, cbOnTop,     cbHints,
@@ -369,6 +391,7 @@ void TPropertiesForm::ShowSamples() {
 void TPropertiesForm::PickColour(TColor UserSettings::*setting) {
     BuildDialogs();
     ColorDialog->setCurrentColor(SettingsColour(settings_.*setting, palette()));
+    const FocusReturn back;
     if (ColorDialog->exec() != QDialog::Accepted)
         return;
     // Stored as plain red, green and blue, also where the default was a system colour.
@@ -379,6 +402,7 @@ void TPropertiesForm::PickColour(TColor UserSettings::*setting) {
 void TPropertiesForm::bFontClick() {
     BuildDialogs();
     FontDialog->setCurrentFont(SettingsFont(settings_));
+    const FocusReturn back;
     if (FontDialog->exec() != QDialog::Accepted)
         return;
     const QFont chosen = FontDialog->selectedFont();
@@ -394,6 +418,7 @@ void TPropertiesForm::bBrowseClick() {
         OpenDialog->setDirectory(current.absolutePath());
         OpenDialog->selectFile(current.fileName());
     }
+    const FocusReturn back;
     if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
         return;
     eAlarmSound->setText(OpenDialog->selectedFiles().constFirst());
@@ -456,8 +481,47 @@ void TPropertiesForm::RefreshModemDevices() {
     }
 }
 
+QSize TPropertiesForm::NaturalSize() const {
+    const QMargins m = layout()->contentsMargins();
+    return {std::max(Panel->width(), Buttons->sizeHint().width()) + m.left() + m.right(),
+            Panel->height() + layout()->spacing() + Buttons->sizeHint().height() + m.top() +
+                m.bottom()};
+}
+
+void TPropertiesForm::FitScreen() {
+    const QSize natural = NaturalSize();
+    setMaximumSize(natural);
+    const QScreen* here = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!here) {
+        resize(natural);
+        return;
+    }
+    // The frame the window manager adds is known only once shown: until then a title
+    // bar's worth is kept free.
+    const QRect free = here->availableGeometry();
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(4, 2 * fontMetrics().height() + 4, 4, 4);
+    const QSize room = free.marginsRemoved(frame).size();
+    resize(natural.boundedTo(room));
+    QRect place = frameGeometry();
+    place.setSize(size().grownBy(frame));
+    if (place.right() > free.right())
+        place.moveRight(free.right());
+    if (place.bottom() > free.bottom())
+        place.moveBottom(free.bottom());
+    if (place.left() < free.left())
+        place.moveLeft(free.left());
+    if (place.top() < free.top())
+        place.moveTop(free.top());
+    move(place.topLeft());
+}
+
 void TPropertiesForm::showEvent(QShowEvent* event) {
     RefreshModemDevices();
+    FitScreen();
     QDialog::showEvent(event);
 }
 

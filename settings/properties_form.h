@@ -24,7 +24,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QDialogButtonBox;
 class QPushButton;
+class QScrollArea;
 
 namespace quimb {
 
@@ -106,6 +108,12 @@ class TPropertiesForm : public QDialog {
     QPushButton* bOK = nullptr;
     QPushButton* bCancel = nullptr;
     QPushButton* bApply = nullptr;
+    // The controls above, scrolled where the screen is too short; the buttons below.
+    QScrollArea* PanelScroll = nullptr;
+    QDialogButtonBox* Buttons = nullptr;
+    // As large as the controls need, within the screen's free area, and inside it.
+    void FitScreen();
+    QSize NaturalSize() const;
     // The standard dialogs, Qt's own so that they look and work alike everywhere.
     QFileDialog* OpenDialog = nullptr;
     QColorDialog* ColorDialog = nullptr;

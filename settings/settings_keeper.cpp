@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "controls/focus_return.h"
 #include "settings/alarm_sound.h"
 #include "settings/settings_store.h"
 #include "text/cp1250.h"
@@ -127,6 +128,9 @@ void SettingsKeeper::Apply(const UserSettings& settings) {
 }
 
 void SettingsKeeper::ApplyAll() {
+    // Taken down and shown again, the windows would leave the keyboard to the window
+    // manager's choice.
+    const FocusReturn back;
     SetStayOnTop(mainWindow_, settings_.onTop);
     for (const QPointer<QWidget>& w : onTopWindows_) SetStayOnTop(w, settings_.onTop);
     ShowHints(settings_.showHints);

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +23,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(browser_);
     browser_->setOpenExternalLinks(true);
     resize(420, 360);
+    // Closed from the keyboard as other reading windows are.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContext(int context) {

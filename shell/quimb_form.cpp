@@ -31,6 +31,7 @@
 #include "shell/quimb_application.h"
 #include "shell/save_report.h"
 #include "shell/user_messages.h"
+#include "shell/window_menu.h"
 #include "text/cp1250.h"
 #include "text/date_locale.h"
 
@@ -74,6 +75,7 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     BuildStatusBar();
     BuildTrayMenu();
     Alarms = new AlarmPopups(*this, this);
+    WindowKeys = new WindowMenu(*this);
     DayPage->SetScheduleHandler([this] { MakeScheduleForm()->FillSchedule(); });
     DayPage->SetFindHandler([this] { MakeFindForm()->ShowFindWindow(); });
     // One shot at a time, re-armed after each tick: see NextTickDelay.
@@ -233,25 +235,25 @@ void TQuimbForm::BuildTrayMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    Restore = item("Restore", QStringLiteral("PRIKAZI QUIMB"), &TQuimbForm::RestoreClick);
+    Restore = item("Restore", QStringLiteral("PRIKAZI &QUIMB"), &TQuimbForm::RestoreClick);
     pmMain->setDefaultAction(Restore);
     pmMain->addSeparator();
-    mAcknowledgeAlarm = item("mAcknowledgeAlarm", QStringLiteral("POTVRDI ALARM"),
+    mAcknowledgeAlarm = item("mAcknowledgeAlarm", QStringLiteral("POTVRDI &ALARM"),
                              &TQuimbForm::mAcknowledgeAlarmClick);
     mAcknowledgeAlarm->setEnabled(false);
-    MenuReminder = item("MenuReminder", QStringLiteral("STAVI PORUKU NA DESKTOP"),
+    MenuReminder = item("MenuReminder", QStringLiteral("STAVI &PORUKU NA DESKTOP"),
                         &TQuimbForm::MenuReminderClick);
     pmMain->addSeparator();
     ShowSched =
-        item("ShowSched", QStringLiteral("PRIKAŽI PODSETNIK"), &TQuimbForm::ScheduleButtonClick);
-    MenuDiaryOld = item("MenuDiaryOld", QStringLiteral("PRIKAŽI PROTEKLE ALARME"),
+        item("ShowSched", QStringLiteral("PRIKAŽI POD&SETNIK"), &TQuimbForm::ScheduleButtonClick);
+    MenuDiaryOld = item("MenuDiaryOld", QStringLiteral("PRIKAŽI PRO&TEKLE ALARME"),
                         &TQuimbForm::MenuDiaryOldClick);
-    About = item("About", QStringLiteral("I N F O"), &TQuimbForm::AboutClick);
-    Help = item("Help", QStringLiteral("POMOC"), &TQuimbForm::HelpClick);
+    About = item("About", QStringLiteral("&I N F O"), &TQuimbForm::AboutClick);
+    Help = item("Help", QStringLiteral("P&OMOC"), &TQuimbForm::HelpClick);
     pmMain->addSeparator();
-    Properties = item("Properties", QStringLiteral("PODESAVANJA"), &TQuimbForm::PropertiesClick);
+    Properties = item("Properties", QStringLiteral("PO&DESAVANJA"), &TQuimbForm::PropertiesClick);
     pmMain->addSeparator();
-    Exit = item("Exit", QStringLiteral("IZLAZ"), &TQuimbForm::ExitClick);
+    Exit = item("Exit", QStringLiteral("I&ZLAZ"), &TQuimbForm::ExitClick);
 }
 
 void TQuimbForm::RegisterSettings() {
@@ -534,6 +536,13 @@ AlarmClock TQuimbForm::AlarmClockNow() const {
         return {std::uint16_t(time.hour), std::uint16_t(time.minute), now};
     }
     return {diary_.ClockHour, diary_.ClockMinute, diary_.ClockNow};
+}
+
+QRect TQuimbForm::KeepClear() const {
+    if (!isVisible() || isMinimized())
+        return {};
+    const QRect frame = frameGeometry();
+    return {frame.topLeft(), QPoint(frame.right(), std::max(frame.top(), geometry().top() - 1))};
 }
 
 void TQuimbForm::ExitClick() {
@@ -917,6 +926,8 @@ bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
         ShowPageHelp();
         return false;
     }
+    if (WindowKeys->KeyDown(event))
+        return true;
     // The page control would switch pages on these as well: they stop here.
     if (key == Qt::Key_Tab && mods == Qt::ControlModifier) {
         NextPage(1);

@@ -41,6 +41,7 @@ class TDayPage;
 class TPropertiesForm;
 class TNotesPage;
 class TScheduleForm;
+class WindowMenu;
 
 class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
@@ -87,6 +88,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     QAction* Help = nullptr;
     QAction* Properties = nullptr;
     QAction* Exit = nullptr;
+    // The same commands in the window's own menu (F10), and the alarm strips' keys.
+    WindowMenu* WindowKeys = nullptr;
     // The user's settings while the program runs.
     std::unique_ptr<SettingsKeeper> Keeper;
     // The properties dialog and the about box: windows of their own, owned here, made
@@ -147,6 +150,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // The entry is found by its key where the day still holds it, else row serves.
     void GotoEvent(int row, TDateTime date, const EntryKey& entry = {}) override;
     AlarmClock AlarmClockNow() const override;
+    // The title bar of the shown window, which the alarm strips keep clear of.
+    QRect KeepClear() const override;
 
     // ---- FindHost: the find window moves the pages ----------------------------
     FindPage ActiveFindPage() const override;

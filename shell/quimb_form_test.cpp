@@ -100,10 +100,10 @@ class QuimbFormTest : public FormTest {
         QStringList items;
         for (QAction* a : form->pmMain->actions())
             items << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
-        QCOMPARE(items, QStringList({"PRIKAZI QUIMB", "-", "POTVRDI ALARM (off)",
-                                     "STAVI PORUKU NA DESKTOP", "-", "PRIKAŽI PODSETNIK",
-                                     "PRIKAŽI PROTEKLE ALARME", "I N F O", "POMOC", "-",
-                                     "PODESAVANJA", "-", "IZLAZ"}));
+        QCOMPARE(items, QStringList({"PRIKAZI &QUIMB", "-", "POTVRDI &ALARM (off)",
+                                     "STAVI &PORUKU NA DESKTOP", "-", "PRIKAŽI POD&SETNIK",
+                                     "PRIKAŽI PRO&TEKLE ALARME", "&I N F O", "P&OMOC", "-",
+                                     "PO&DESAVANJA", "-", "I&ZLAZ"}));
         QCOMPARE(form->pmMain->defaultAction(), form->Restore);
 
         // Every window carries the program's icon: the tray's page with today's day.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "controls/focus_return.h"
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
 #include "text/cp1250.h"
@@ -52,7 +53,9 @@ void ShowErrorMessage(const std::string& text) {
 void ShowApplicationError(const std::string& text) {
     if (gUnattended)
         return ToStandardError(text);
+    const FocusReturn back;
     TMessageBoxForm box(TMessageBoxForm::Kind::Error);
+    back.Own(&box);
     PrepareMessageBox(box, text);
     box.setWindowTitle(QCoreApplication::applicationName());
     box.exec();

@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "controls/drawn_icon.h"
+#include "controls/focus_return.h"
 #include "diary/ui/calendar_images.h"
 #include "diary/ui/time_entry.h"
 #include "text/cp1250.h"
@@ -159,7 +160,7 @@ TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
     Message = new QLabel(this);
     // Plain text: an ampersand or a "<" in the entry shows as typed.
     Message->setTextFormat(Qt::PlainText);
-    Message->setFixedHeight(kStripHeight);
+    Message->setMinimumHeight(kStripHeight);
     Message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont messageFont = Message->font();
     messageFont.setPixelSize(13);
@@ -282,23 +283,43 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     form->AlarmRow = row;
     form->AlarmEntry = entry;
     form->bGotoEvent->setVisible(row > 0);
-    // A text wider than the screen would push the close button out of reach: it is cut
-    // short there, and shown whole in the hint.
-    const int room = desk.width() - 2 * form->frameWidth() - form->Image->width() -
-                     form->Time->width() - form->ClosePanel->sizeHint().width();
+    // A long text wraps within about a third of the screen's width rather than making a
+    // strip across the screen (over the panel and the tray); one too long even for a
+    // few such lines is cut short, and shown whole in the hint.
+    const int room =
+        std::max(kTimeWidth * 2, desk.width() / 3 - form->Image->width() - form->Time->width() -
+                                     form->ClosePanel->sizeHint().width());
     const QFontMetrics metrics(form->Message->font());
-    if (metrics.horizontalAdvance(shown) > room) {
-        form->Message->setText(metrics.elidedText(shown, Qt::ElideRight, room));
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+    const int maxHeight = std::max(kStripHeight, desk.height() / 4);
+    QString fitted = shown;
+    QRect need = metrics.boundingRect(QRect(0, 0, room, 100000), flags, fitted);
+    if (need.height() > maxHeight || need.width() > room) {
+        // Cut by lines: what fits in the height the strip may have.
+        const int lines = std::max(1, (maxHeight - 4) / metrics.lineSpacing());
+        fitted = metrics.elidedText(shown, Qt::ElideRight, room * lines - room / 2);
+        need = metrics.boundingRect(QRect(0, 0, room, 100000), flags, fitted);
         form->Message->setToolTip(text);
-    } else {
-        form->Message->setText(shown);
     }
+    form->Message->setWordWrap(true);
+    form->Message->setText(fitted);
+    form->Message->setFixedSize(std::min(room, need.width() + 2),
+                                std::max(kStripHeight, need.height() + 4));
     form->FormActivate();
 
-    // Down the left edge of the screen, back to the top once past 600 pixels.
-    const QPoint origin = desk.topLeft();
-    form->move(origin + QPoint(0, NextAlarmTop_));
-    NextAlarmTop_ += form->height() + kStackGap;
+    // Down the left edge of the free part of the screen, back to the top once past 600
+    // pixels or its bottom, clear of the main window's title bar.
+    int top = NextAlarmTop_;
+    if (top > 0 && desk.top() + top + form->height() > desk.bottom())
+        top = 0;
+    QRect place(desk.topLeft() + QPoint(0, top), form->size());
+    const QRect avoid = host_.KeepClear();
+    if (avoid.isValid() && place.intersects(avoid))
+        place.moveTop(avoid.bottom() + 1);
+    if (place.bottom() > desk.bottom())
+        place.moveBottom(desk.bottom());
+    form->move(place.topLeft());
+    NextAlarmTop_ = place.bottom() + 1 - desk.top() + kStackGap;
     if (NextAlarmTop_ > kStackWrap)
         NextAlarmTop_ = 0;
 
@@ -306,12 +327,28 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     return form;
 }
 
+int ReminderInputWidth(const QWidget& box) {
+    QFont title = box.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    constexpr int kTitleBarButtons = 120;  // icon, minimise, maximise, close
+    return QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+}
+
 void AlarmPopups::MenuReminderClick(QWidget* dialogParent) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(
-        dialogParent, QStringLiteral("Make a Stick-On Reminder Note"),
-        QStringLiteral("Enter the Message"), QLineEdit::Normal, QString(), &ok);
-    if (!ok || answer.isEmpty())
+    const FocusReturn back;
+    QInputDialog box(dialogParent);
+    box.setObjectName(QStringLiteral("ReminderInput"));
+    box.setWindowTitle(QStringLiteral("Make a Stick-On Reminder Note"));
+    box.setLabelText(QStringLiteral("Enter the Message"));
+    box.setInputMode(QInputDialog::TextInput);
+    // Wide enough for its title beside the title bar's buttons: the window manager's
+    // title font is commonly a little larger and bolder than the window's.
+    box.setMinimumWidth(ReminderInputWidth(box));
+    if (box.exec() != QDialog::Accepted)
+        return;
+    const QString answer = box.textValue();
+    if (answer.isEmpty())
         return;
     ShowAlarm(ToCp1250(answer), 0);
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -38,6 +39,9 @@ class AlarmHost {
     // key names where the day still holds it, else the given row.
     virtual void GotoEvent(int row, TDateTime date, const EntryKey& entry) = 0;
     virtual AlarmClock AlarmClockNow() const = 0;
+    // A part of the screen the strips keep off (the main window's title bar), in
+    // screen coordinates; none by default.
+    virtual QRect KeepClear() const { return {}; }
 
   protected:
     ~AlarmHost() = default;
@@ -86,6 +90,9 @@ class TAlarmForm : public QFrame {
     bool dragging_ = false;
     QPoint dragOffset_;
 };
+
+// The least width of the reminder's input box: its title shows whole in the title bar.
+int ReminderInputWidth(const QWidget& box);
 
 // Creates the pop-ups and keeps the place of the next one. The main window owns one
 // of these; pop-ups still open when it goes are released with it.

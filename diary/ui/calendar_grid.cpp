@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -151,7 +152,8 @@ bool TCalendarGrid::viewportEvent(QEvent* event) {
     const QModelIndex index = indexAt(help->pos());
     if (index.isValid() && index.column() == dcText) {
         const QString text = page_->CalendarGridGetEditText(dcText, index.row() + 1);
-        const QRect cell = visualRect(index);
+        // What shows of the cell: a column wider than the window is cut at its edge.
+        const QRect cell = visualRect(index).intersected(viewport()->rect());
         if (fontMetrics().horizontalAdvance(text) > cell.width() - 4) {
             QToolTip::showText(help->globalPos(), text, viewport(), cell);
             return true;
@@ -313,6 +315,13 @@ void TCalendarGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         page_->CalendarGridDblClick();
+}
+
+void TCalendarGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button opens the menus as it goes down; here only the keyboard does.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        page_->CalendarGridMenuKey();
 }
 
 void TCalendarGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

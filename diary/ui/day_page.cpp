@@ -35,7 +35,8 @@ QToolButton* NewSpeedButton(QWidget* parent, const char* name, const QString& ca
     b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the keyboard in the grid.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -103,7 +104,7 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     NextMonthButton->setAccessibleName(QStringLiteral("next month"));
     for (QToolButton* b : {PrevMonthButton, NextMonthButton}) {
         b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
     }
     connect(PrevMonthButton, &QToolButton::clicked, this, &TDayPage::PrevMonthButtonClick);
     connect(NextMonthButton, &QToolButton::clicked, this, &TDayPage::NextMonthButtonClick);
@@ -316,7 +317,52 @@ void TDayPage::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TDayPage::DayKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::AltModifier)
+        return false;
+    const TDateTime day = DateOf(Calendar->Date());
+    switch (event->key()) {
+        case Qt::Key_Left:
+            Calendar->SetDate(day - 1);
+            return true;
+        case Qt::Key_Right:
+            Calendar->SetDate(day + 1);
+            return true;
+        case Qt::Key_PageUp:
+            Calendar->SetDate(TSimpleCalendar::AddMonths(day, -1));
+            return true;
+        case Qt::Key_PageDown:
+            Calendar->SetDate(TSimpleCalendar::AddMonths(day, 1));
+            return true;
+        case Qt::Key_Home:
+            TodayButtonClick();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TDayPage::CalendarGridMenuKey() {
+    const int row = CalendarGrid->Row();
+    const int col = CalendarGrid->Col();
+    if (row < 1)
+        return;
+    BuildMenus();
+    const QPoint at =
+        CalendarGrid->viewport()->mapToGlobal(CalendarGrid->CellRect(col, row).bottomLeft());
+    (col == dcEventType ? pmEventType : pmDiary)->popup(at);
+}
+
 bool TDayPage::eventFilter(QObject* object, QEvent* event) {
+    // Home in the calendar is today by the page's clock, as "DANAS" is.
+    if (object == Calendar && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Home && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            TodayButtonClick();
+            return true;
+        }
+    }
     if ((object == Calendar || object == Calendar->PaintBox()) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         PlaceMonthButtons();

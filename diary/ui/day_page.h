@@ -89,6 +89,12 @@ class TDayPage : public QWidget {
     bool ClipboardKey(const QKeyEvent* event);
     // Ctrl+X (24), Ctrl+C (3), Ctrl+V (22) given as characters; true when handled.
     bool FormKeyPress(int character);
+    // Alt+Left and Alt+Right the day before and after, Alt+PgUp and Alt+PgDn the month,
+    // Alt+Home today, from anywhere on the page; true when the key was one of them.
+    bool DayKey(const QKeyEvent* event);
+    // The Menu key or Shift+F10 on the grid: the type menu in the type column, else the
+    // diary menu, at the current cell.
+    void CalendarGridMenuKey();
     // The day page's part of going to an alarm's entry: the date in the calendar, its
     // day on the grid, the entry's row and column 1 selected and the grid focused. The
     // entry is found by its key, since showing the day compacts it; `row` serves when the

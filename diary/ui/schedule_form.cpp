@@ -256,7 +256,8 @@ bool TScheduleGrid::viewportEvent(QEvent* event) {
         if (index.isValid() && index.column() == scText) {
             const TElement& e = form_->ElementAt(index.row() + 1);
             const QString text = FromCp1250(e.Text);
-            const QRect cell = visualRect(index);
+            // What shows of the cell: a column wider than the window is cut at its edge.
+            const QRect cell = visualRect(index).intersected(viewport()->rect());
             if (e.HoldsEntry() && fontMetrics().horizontalAdvance(text) > cell.width() - 4) {
                 QToolTip::showText(help->globalPos(), text, viewport(), cell);
                 return true;

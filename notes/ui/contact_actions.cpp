@@ -1,7 +1,6 @@
 #include "notes/ui/contact_actions.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QUrl>
 #include <QWidget>
@@ -10,6 +9,7 @@
 #include "notes/table_operations.h"
 #include "notes/ui/comms.h"
 #include "notes/ui/contact_pictures.h"
+#include "notes/ui/desktop_opener.h"
 #include "settings/user_settings.h"
 #include "text/cp1250.h"
 
@@ -77,7 +77,7 @@ void TContactActions::DialNumber(const std::string& number) {
     if (settings.modemPort == 0) {
         // The desktop's dialer takes digits; the history keeps the number as picked.
         const QUrl url(QStringLiteral("tel:") + QString::fromLatin1(DialableDigits(number)));
-        if (!QDesktopServices::openUrl(url))
+        if (!OpenUrl(url))
             ShowError("There is \\uno\\u program on this desktop that dials telephone numbers.");
         return;
     }
@@ -98,7 +98,7 @@ void TContactActions::SendMail(const std::string& address) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(FromCp1250(address), QUrl::DecodedMode);
-    if (!QDesktopServices::openUrl(url))
+    if (!OpenUrl(url))
         ShowError("There is \\uno\\u mail program on this desktop to write to \\b" + address +
                   "\\b.");
 }

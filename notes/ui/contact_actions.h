@@ -8,6 +8,7 @@
 #include <string>
 
 #include "notes/contact_pick.h"
+#include "notes/ui/desktop_opener.h"
 
 class QAction;
 class QMenu;
@@ -45,6 +46,8 @@ class TContactActions : public QObject {
 
     QMenu* const pmDial;
     QMenu* const pmEmail;
+    // Hands a tel: or mailto: URL to the desktop; false when no program takes it.
+    std::function<bool(const QUrl&)> OpenUrl = &OpenWithDesktop;
 
     void bDialClick();
     void bSendClick();

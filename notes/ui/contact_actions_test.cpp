@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +20,7 @@
 
 #include "controls/message_box.h"
 #include "controls/nice_label.h"
+#include "notes/ui/desktop_opener.h"
 #include "settings/user_settings.h"
 
 using namespace quimb;
@@ -128,6 +131,8 @@ class ContactActionsTest : public QObject {
             page_, [this]() -> const UserSettings& { return settings_; }, &*window_);
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder_, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("tel"), &recorder_, "open");
+        // Straight to the recorder, whatever this machine's desktop has registered.
+        actions_->OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     }
     void cleanup() {
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
@@ -218,6 +223,44 @@ class ContactActionsTest : public QObject {
         const QStringList dial = AnswerBoxes([&] { actions_->bDialClick(); });
         QCOMPARE(dial.size(), 1);
         QVERIFY(dial.first().contains(QStringLiteral("dials telephone numbers")));
+    }
+
+    // The toolkit's opener says yes whenever it could start xdg-open; the desktop's own
+    // answer (xdg-mime, stood in for by a script on PATH) decides.
+    void schemeWithoutADesktopProgramIsToldEvenWhenTheOpenerWouldSayYes() {
+        QTemporaryDir bin;
+        const QString tool = bin.path() + QStringLiteral("/xdg-mime");
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + oldPath);
+        actions_->OpenUrl = &OpenWithDesktop;
+        page_.table = true;
+        page_.column = 1;
+        struct Case {
+            const char* answer;  // the script's output and status
+            bool opened;
+        } cases[] = {
+            {"exit 0", false},                         // registered: nothing
+            {"echo; exit 0", false},                   // an empty line
+            {"echo 'no default' >&2; exit 4", false},  // older xdg-mime: status 4
+            {"echo dialer.desktop; exit 0", true},
+            {"exit 2", true},  // the desktop could not be asked: the opener decides
+        };
+        for (const Case& c : cases) {
+            QFile script(tool);
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write(QByteArray("#!/bin/sh\n[ \"$3\" = x-scheme-handler/tel ] || exit 9\n") +
+                         c.answer + '\n');
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            recorder_.urls.clear();
+            page_.cell = "011 234";
+            const QStringList boxes = AnswerBoxes([&] { actions_->bDialClick(); });
+            QCOMPARE(recorder_.urls.size(), c.opened ? 1 : 0);
+            QCOMPARE(boxes.size(), c.opened ? 0 : 1);
+            if (!c.opened)
+                QVERIFY(boxes.first().contains(QStringLiteral("dials telephone numbers")));
+        }
+        qputenv("PATH", oldPath);
     }
 
     void modemGetsTheDialCommandThenOneReturn() {

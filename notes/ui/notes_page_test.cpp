@@ -409,6 +409,10 @@ class NotesPageTest : public QObject {
                       Lines({"Name\tPhone\tMail", "Jovan\t(011) 234-567\tj@x.rs"}));
         const UserSettings settings;  // the desktop's dialer
         f.page->EnableContacts([&]() -> const UserSettings& { return settings; });
+        // Straight to the recorder, whatever this machine's desktop has registered.
+        f.page->Contacts()->OpenUrl = [](const QUrl& url) {
+            return QDesktopServices::openUrl(url);
+        };
         UrlRecorder desktop;
         QCOMPARE(f.page->bDial->menu(), f.page->pmDial);
         QCOMPARE(f.page->bSend->menu(), f.page->pmEmail);

@@ -10,7 +10,9 @@ cat >"$E2E_DIR/bin/xdg-open" <<STUB
 #!/bin/sh
 printf '%s\n' "\$*" >>"$WORK/opened.txt"
 STUB
-chmod +x "$E2E_DIR/bin/xdg-open"
+# The desktop has a program for both schemes (the program asks before it opens).
+printf '#!/bin/sh\necho stub.desktop\n' >"$E2E_DIR/bin/xdg-mime"
+chmod +x "$E2E_DIR/bin/xdg-open" "$E2E_DIR/bin/xdg-mime"
 export PATH="$E2E_DIR/bin:$PATH"
 
 key() {

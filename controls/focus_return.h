@@ -1,0 +1,32 @@
+// The keyboard goes back where it came from. A box, chooser or dialog that closes leaves
+// the choice of the next active window to the window manager, which may pick any window
+// of the program: what the user types next would land there (in the diary, say, instead
+// of the find window that asked). Made before the box opens, this remembers the active
+// window and its focused control; destroyed after it closes, it hands them back.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quimb {
+
+class FocusReturn {
+  public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+    // The window that was active when this was made, if it still is there.
+    QWidget* Window() const { return window_; }
+
+    // Makes `box` (a window about to be shown) the transient of the remembered window,
+    // so that the window manager, too, gives the keyboard back to it when the box goes.
+    void Own(QWidget* box) const;
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
+}  // namespace quimb
