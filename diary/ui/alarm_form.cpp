@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
@@ -33,6 +35,8 @@ constexpr int kStripHeight = 25;
 constexpr int kTimeWidth = 65;
 constexpr int kStackGap = 4;
 constexpr int kStackWrap = 600;
+// A line of a strip holds at least this many characters, however small the screen.
+constexpr int kMinMessageChars = 30;
 constexpr int kPictureSize = 16;
 
 // Pictures are drawn in 16 x 16 logical pixels at the density asked for.
@@ -285,26 +289,17 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     form->bGotoEvent->setVisible(row > 0);
     // A long text wraps within about a third of the screen's width rather than making a
     // strip across the screen (over the panel and the tray); one too long even for a
-    // few such lines is cut short, and shown whole in the hint.
+    // quarter of the screen's height is cut short, and shown whole in the hint.
     const int room =
-        std::max(kTimeWidth * 2, desk.width() / 3 - form->Image->width() - form->Time->width() -
-                                     form->ClosePanel->sizeHint().width());
-    const QFontMetrics metrics(form->Message->font());
-    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
-    const int maxHeight = std::max(kStripHeight, desk.height() / 4);
-    QString fitted = shown;
-    QRect need = metrics.boundingRect(QRect(0, 0, room, 100000), flags, fitted);
-    if (need.height() > maxHeight || need.width() > room) {
-        // Cut by lines: what fits in the height the strip may have.
-        const int lines = std::max(1, (maxHeight - 4) / metrics.lineSpacing());
-        fitted = metrics.elidedText(shown, Qt::ElideRight, room * lines - room / 2);
-        need = metrics.boundingRect(QRect(0, 0, room, 100000), flags, fitted);
+        std::max(kMinMessageChars * QFontMetrics(form->Message->font()).averageCharWidth(),
+                 desk.width() / 3 - form->Image->width() - form->Time->width() -
+                     form->ClosePanel->sizeHint().width());
+    const int maxLines = std::max(1, std::max(kStripHeight, desk.height() / 4) /
+                                         QFontMetrics(form->Message->font()).lineSpacing());
+    bool cut = false;
+    form->Message->setText(WrapToWidth(shown, form->Message->font(), room, maxLines, &cut));
+    if (cut)
         form->Message->setToolTip(text);
-    }
-    form->Message->setWordWrap(true);
-    form->Message->setText(fitted);
-    form->Message->setFixedSize(std::min(room, need.width() + 2),
-                                std::max(kStripHeight, need.height() + 4));
     form->FormActivate();
 
     // Down the left edge of the free part of the screen, back to the top once past 600
@@ -327,6 +322,34 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     return form;
 }
 
+QString WrapToWidth(const QString& text, const QFont& font, int width, int maxLines, bool* cut) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    const bool tooMany = lines.size() > maxLines;
+    if (cut)
+        *cut = tooMany;
+    if (tooMany) {
+        // The last line that shows ends in an ellipsis, with what follows it.
+        const QString rest = QStringList(lines.mid(maxLines - 1)).join(QString());
+        lines.resize(maxLines);
+        lines.back() = QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+    }
+    // A line ends where it broke; the space it broke at is not kept.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].size() > 1 && lines[i].back().isSpace())
+            lines[i].chop(1);
+    return lines.join(QLatin1Char('\n'));
+}
+
 int ReminderInputWidth(const QWidget& box) {
     QFont title = box.font();
     title.setBold(true);
@@ -344,7 +367,10 @@ void AlarmPopups::MenuReminderClick(QWidget* dialogParent) {
     box.setInputMode(QInputDialog::TextInput);
     // Wide enough for its title beside the title bar's buttons: the window manager's
     // title font is commonly a little larger and bolder than the window's.
-    box.setMinimumWidth(ReminderInputWidth(box));
+    // (The box's layout sets its least size from its contents: the text field widens it.)
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMinimumWidth(ReminderInputWidth(box) -
+                               2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
     if (box.exec() != QDialog::Accepted)
         return;
     const QString answer = box.textValue();

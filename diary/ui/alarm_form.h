@@ -91,6 +91,12 @@ class TAlarmForm : public QFrame {
     QPoint dragOffset_;
 };
 
+// The text broken into lines no wider than `width` (between words where it can, anywhere
+// in a word longer than a line); past maxLines the last line ends in an ellipsis and
+// `cut` says so.
+QString WrapToWidth(const QString& text, const QFont& font, int width, int maxLines,
+                    bool* cut = nullptr);
+
 // The least width of the reminder's input box: its title shows whole in the title bar.
 int ReminderInputWidth(const QWidget& box);
 

@@ -33,6 +33,8 @@ struct FakeHost : AlarmHost {
         gotoKeys.push_back(entry);
     }
     AlarmClock AlarmClockNow() const override { return clock; }
+    QRect keepClear;
+    QRect KeepClear() const override { return keepClear; }
 };
 
 void DeleteClosed() {
@@ -150,7 +152,8 @@ class AlarmFormTest : public QObject {
         AlarmPopups popups(host);
         // Windows-1250 bytes: 0x8A is "Š", 0x9E is "ž".
         TAlarmForm* f = popups.ShowAlarm("Tom & Jerry <b>\x8A\x9E</b>", 1);
-        QCOMPARE(f->Message->text(), QStringLiteral(" Tom & Jerry <b>\u0160\u017E</b> "));
+        QCOMPARE(f->Message->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QStringLiteral(" Tom & Jerry <b>\u0160\u017E</b> "));
         QCOMPARE(f->Message->textFormat(), Qt::PlainText);
         QCOMPARE(f->windowTitle(), QStringLiteral("Tom & Jerry <b>\u0160\u017E</b>"));
         TAlarmForm* shortOne = popups.ShowAlarm("T", 1);
@@ -278,6 +281,64 @@ class AlarmFormTest : public QObject {
                             global + QPoint(40, 30), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(f, &release);
         QCOMPARE(f->pos(), start + QPoint(40, 30));
+    }
+
+    // A long text wraps within a third of the free screen, below what the strips keep
+    // clear of (the main window's title bar), and never reaches past the free screen.
+    void longTextsWrapInsideTheFreeScreenClearOfTheTitleBar() {
+        FakeHost host;
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        host.keepClear = QRect(desk.left(), desk.top(), 500, 30);
+        AlarmPopups popups(host);
+        std::string words;
+        for (int i = 0; i < 6; ++i) words += "Appointment with the dentist ";
+        TAlarmForm* f = popups.ShowAlarm(words, 1);
+        // About a third: on a small screen (the test's is 800 wide) a line still holds 30
+        // characters.
+        const int bound = std::max(desk.width() / 3,
+                                   f->width() - f->Message->width() +
+                                       30 * QFontMetrics(f->Message->font()).averageCharWidth());
+        QVERIFY2(f->width() <= bound, qPrintable(QString::number(f->width())));
+        QVERIFY(f->Message->text().count(QLatin1Char('\n')) >= 2);  // wrapped, not cut
+        QVERIFY(f->Message->toolTip().isEmpty());
+        QVERIFY(desk.contains(f->frameGeometry()));
+        QVERIFY(!f->frameGeometry().intersects(host.keepClear));
+        // Word by word: no line starts or ends inside a word.
+        for (const QString& line : f->Message->text().split(QLatin1Char('\n')))
+            QVERIFY2(!line.endsWith(QStringLiteral("Appoin")), qPrintable(line));
+        // The next strips follow below, and wrap to the top before the free screen ends.
+        for (int i = 0; i < 12; ++i) {
+            TAlarmForm* next = popups.ShowAlarm(words, 1);
+            QVERIFY(desk.contains(next->frameGeometry()));
+            QVERIFY(!next->frameGeometry().intersects(host.keepClear));
+        }
+        // A word longer than a line breaks anywhere rather than run past the strip.
+        bool cut = true;
+        const QFont font;
+        const QString wrapped = WrapToWidth(QString(200, QLatin1Char('W')), font, 100, 50, &cut);
+        QVERIFY(!cut);
+        for (const QString& line : wrapped.split(QLatin1Char('\n')))
+            QVERIFY(QFontMetrics(font).horizontalAdvance(line) <= 100);
+        QCOMPARE(QString(wrapped).remove(QLatin1Char('\n')), QString(200, QLatin1Char('W')));
+    }
+
+    void reminderInputBoxIsWideEnoughForItsTitle() {
+        FakeHost host;
+        AlarmPopups popups(host);
+        int width = 0, needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            QFont title = box->font();
+            title.setBold(true);
+            needed = QFontMetrics(title).horizontalAdvance(box->windowTitle());
+            box->reject();
+        });
+        popups.MenuReminderClick(nullptr);
+        QVERIFY2(width >= needed + 100,
+                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     void reminderNoteFromTheInputBox_data() {

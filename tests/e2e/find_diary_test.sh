@@ -13,8 +13,9 @@ E2E_FAKETIME="2025-03-12 10:00:00" quimb_start -NOTRAY
 main=$(wait_window Quimb95)
 e2e_wait_until 10 grep -q "^Month=" "$SETTINGS" || e2e_fail "no first tick"
 xdotool windowfocus --sync "$main"
-# Today (12 March), row 1: into the text column and type an entry.
-xdotool key Tab Tab Tab Tab
+# Today (12 March), row 1: from the page tabs past the calendar, its two month arrows and
+# the five buttons into the grid, then into the text column, and type an entry.
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 xdotool type --delay 10 "Buy a sink washer"
 xdotool key Return
 
