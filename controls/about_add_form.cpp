@@ -16,6 +16,7 @@
 
 #include "controls/calendar_picture.h"
 #include "controls/desktop_font.h"
+#include "controls/focus_return.h"
 #include "controls/message_symbol.h"
 #include "controls/nice_label.h"
 #include "text/cp1250.h"
@@ -169,6 +170,7 @@ QRect TAboutAddForm::Scaled(int x, int y, int w, int h) const {
 }
 
 TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
+    FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("AboutAddForm"));
     setWindowTitle(QStringLiteral("I N F O"));
     // A tool window whose only border icon closes it, above the other windows.

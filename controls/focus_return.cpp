@@ -1,6 +1,8 @@
 #include "controls/focus_return.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace quimb {
@@ -29,6 +31,33 @@ FocusReturn::~FocusReturn() {
     window_->activateWindow();
     if (focus_ && focus_->window() == window_ && focus_->isVisible())
         focus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FocusReturnOnHide::Install(QWidget* window) {
+    window->installEventFilter(new FocusReturnOnHide(window));
+}
+
+bool FocusReturnOnHide::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show) {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != window && active->windowType() != Qt::Popup) {
+            opener_ = active;
+            focus_ = QApplication::focusWidget();
+        }
+    } else if (event->type() == QEvent::Hide && window->isActiveWindow() && opener_) {
+        // Once the window is down: the window manager may have chosen another meanwhile.
+        QTimer::singleShot(0, this, [this, window] {
+            // Shown again at once (taken down to change its flags): it keeps the keyboard.
+            if (window->isVisible() || !opener_ || !opener_->isVisible() || opener_->isMinimized())
+                return;
+            opener_->raise();
+            opener_->activateWindow();
+            if (focus_ && focus_->window() == opener_ && focus_->isVisible())
+                focus_->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    }
+    return false;
 }
 
 }  // namespace quimb

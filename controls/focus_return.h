@@ -5,6 +5,7 @@
 // window and its focused control; destroyed after it closes, it hands them back.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +27,24 @@ class FocusReturn {
 
   private:
     QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
+// The same for a window that comes and goes on its own (a dialog that is not modal, the
+// help): when it closes while it has the keyboard, the window that was active when it
+// appeared gets the keyboard back, on the control that had it.
+class FocusReturnOnHide : public QObject {
+    Q_OBJECT
+  public:
+    // Watches the window for the rest of its life.
+    static void Install(QWidget* window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit FocusReturnOnHide(QWidget* window) : QObject(window) {}
+    QPointer<QWidget> opener_;
     QPointer<QWidget> focus_;
 };
 

@@ -125,6 +125,7 @@ QStringList SerialPortsOfThisMachine() {
 }
 
 TPropertiesForm::TPropertiesForm(SettingsKeeper& keeper) : keeper_(keeper) {
+    FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("PropertiesForm"));
     FindSerialPorts = SerialPortsOfThisMachine;
     setWindowTitle(QStringLiteral("PRAVILA"));

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <utility>
 
@@ -48,6 +49,16 @@ void SetStayOnTop(QWidget* window, bool on) {
     // A hidden window takes it for its next showing: a stored "OnTop" holds from the start.
     if (!window->isVisible()) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        return;
+    }
+    // The shown window is told in place: through QWidget a change of flags takes the
+    // window down and makes it anew, and the window manager then gives the keyboard to
+    // whichever window it likes (or to none).
+    if (QWindow* handle = window->windowHandle()) {
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
         return;
     }
     // A change of window flags takes the window down; it comes back where it was, as

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/focus_return.h"
+
 // The pages are compiled into the shell's static library; the linker keeps them only
 // when something names their initialiser.
 static void InitHelpPages() {
@@ -16,6 +18,7 @@ namespace quimb {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     InitHelpPages();
+    FocusReturnOnHide::Install(this);
     setWindowTitle(QStringLiteral("Quimb95 - POMOC"));
     setObjectName(QStringLiteral("HelpWindow"));
     auto* layout = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/focus_return.h"
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "diary/ui/calendar_images.h"
@@ -321,6 +322,7 @@ TScheduleForm::TScheduleForm(Diary& diary, AlarmHost& host)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       diary_(diary),
       host_(host) {
+    FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("ScheduleForm"));
     setWindowTitle(QStringLiteral("Schedule"));
     setModal(false);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "controls/focus_return.h"
 #include "controls/message_box.h"
 #include "settings/settings_keeper.h"
 #include "settings/user_settings.h"
@@ -25,6 +26,7 @@ TFindForm::TFindForm(Diary& diary, Notes& notes, FindHost& host, QWidget* parent
       diary_(diary),
       notes_(notes),
       host_(host) {
+    FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("TFindForm"));
     setWindowTitle(QStringLiteral("TRAZI?"));
     setModal(false);

@@ -1,6 +1,7 @@
 # Under a real window manager the keyboard goes back where it came from: after the find
 # window's "NOT Found" box, typing goes on into the find window, never into the diary
-# entry selected behind it; after the reminder's input box the main window has it again.
+# entry selected behind it; after the reminder's input box and PRAVILA (where applying "NA
+# VRHU" keeps it) the main window has it again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm_lib.sh"
 e2e_setup
@@ -34,6 +35,22 @@ key p
 e2e_wait_until 5 wm_shown 'Make a Stick-On Reminder Note' || e2e_fail "no reminder input box"
 key Escape
 wm_wait_window_gone 'Make a Stick-On Reminder Note'
+wait_focus Quimb95
+
+# "NA VRHU" applied in PRAVILA takes the windows down and up again: the keyboard stays
+# in PRAVILA, and goes back to the main window when it closes.
+key F10
+key d
+wm_wait_window PRAVILA >/dev/null
+wait_focus PRAVILA
+key alt+v
+key alt+m
+sleep 0.5
+wait_focus PRAVILA
+e2e_wait_until 3 bash -c "xprop -id $main _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
+    e2e_fail "the main window is not on top: $(xprop -id "$main" _NET_WM_STATE)"
+key Escape
+wm_wait_window_gone PRAVILA
 wait_focus Quimb95
 
 key F10

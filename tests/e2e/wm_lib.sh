@@ -4,7 +4,11 @@
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 wm_start() {
-    openbox --sm-disable --config-file /dev/null >>"$E2E_DIR/openbox.log" 2>&1 &
+    # No key bindings of its own: every key reaches the program. (An empty file would be
+    # a syntax error, which openbox shows in a window of its own.)
+    printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' \
+        >"$E2E_DIR/openbox-rc.xml"
+    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >>"$E2E_DIR/openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
     e2e_wait_until 10 wm_running || e2e_fail "openbox did not start: $(tail -n 5 "$E2E_DIR/openbox.log")"
 }
