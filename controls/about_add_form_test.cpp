@@ -1,7 +1,9 @@
 #include "controls/about_add_form.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "controls/nice_label.h"
@@ -51,6 +53,25 @@ class AboutAddFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.Revision->text(), QString("2.7.4.4"));
         QVERIFY(form.License->Caption().starts_with("\\bQuimb95\\b"));
+    }
+
+    // The data folder and the settings file, cut in the middle in the notice when long,
+    // read whole in its hint.
+    void longPathsReadWholeInTheHint() {
+        QTemporaryDir base;
+        const QString deep = base.path() + QStringLiteral("/a-rather-long-folder-name/") +
+                             QString(80, QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(deep));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(deep));
+        TAboutAddForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.Add->Caption().find(QString(80, QLatin1Char('d')).toStdString()) ==
+                std::string::npos);  // cut in the notice
+        QVERIFY(form.Add->toolTip().contains(QDir::currentPath()));
+        QVERIFY(form.Add->toolTip().contains(QStringLiteral("Pellatine Labs/Quimb95.ini")));
+        QDir::setCurrent(before);
     }
 
     void okEnterAndEscCloseIt() {

@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -244,6 +246,32 @@ class ScheduleFormTest : public QObject {
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
                            grid->CellRect(scText, 5).center());
         QCOMPARE(host.calls.size(), before);
+    }
+
+    // A text that runs past the window's edge shows whole in the hint, though its column
+    // (wider than the window) would hold it.
+    void AnEntryCutAtTheWindowsEdgeShowsWholeInTheHint() {
+        const QString longText = QStringLiteral("Dentist ") + QString(60, QLatin1Char('x'));
+        Add(*diary, 3, 12, 1000, longText.toStdString(), etAlarm);
+        form->FillSchedule();
+        form->resize(form->minimumSize());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        int row = 1;
+        while (RowText(row) != longText && row < 20) ++row;
+        QCOMPARE(RowText(row), longText);
+        grid->horizontalHeader()->resizeSection(scText, 4000);
+        const QModelIndex cell = grid->model()->index(row - 1, scText);
+        QVERIFY(grid->fontMetrics().horizontalAdvance(longText) < 4000);
+        const QRect shown = grid->visualRect(cell).intersected(grid->viewport()->rect());
+        QVERIFY(grid->fontMetrics().horizontalAdvance(longText) > shown.width());
+        QToolTip::hideText();
+        const QPoint at = shown.center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), longText);
+        QToolTip::hideText();
     }
 
     void CopyPutsOneOldEntriesLinePerListedEntry() {
