@@ -40,6 +40,7 @@ class PropertiesFitTest : public QObject {
             QVERIFY(form.rect().contains(QRect(b->mapTo(&form, QPoint(0, 0)), b->size())));
         }
         QVERIFY(form.PanelScroll->verticalScrollBar()->isVisible());
+        QVERIFY(!form.PanelScroll->horizontalScrollBar()->isVisible());  // room for the bar
         // Tab to the last control above the buttons: the controls scroll to show it.
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -491,22 +493,29 @@ QSize TPropertiesForm::NaturalSize() const {
 
 void TPropertiesForm::FitScreen() {
     const QSize natural = NaturalSize();
-    setMaximumSize(natural);
     const QScreen* here = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!here) {
+        setMaximumSize(natural);
         resize(natural);
         return;
     }
-    // The frame the window manager adds is known only once shown: until then a title
-    // bar's worth is kept free.
+    // The frame the window manager adds is known only once it has framed the window: until
+    // then a title bar's worth is kept free.
     const QRect free = here->availableGeometry();
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(4, 2 * fontMetrics().height() + 4, 4, 4);
+    const bool frameKnown = isVisible() && frameGeometry() != geometry();
+    const QMargins frame = frameKnown ? QMargins(geometry().left() - frameGeometry().left(),
+                                                 geometry().top() - frameGeometry().top(),
+                                                 frameGeometry().right() - geometry().right(),
+                                                 frameGeometry().bottom() - geometry().bottom())
+                                      : QMargins(4, 2 * fontMetrics().height() + 4, 4, 4);
     const QSize room = free.marginsRemoved(frame).size();
-    resize(natural.boundedTo(room));
+    QSize want = natural;
+    // Too short: the controls scroll, and the scroll bar takes its width beside them.
+    if (natural.height() > room.height())
+        want.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                              PanelScroll->verticalScrollBar());
+    setMaximumSize(want);
+    resize(want.boundedTo(room));
     QRect place = frameGeometry();
     place.setSize(size().grownBy(frame));
     if (place.right() > free.right())
