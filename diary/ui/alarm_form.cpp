@@ -275,7 +275,6 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QString text = FromCp1250(message);
-    const QString shown = QLatin1Char(' ') + text + QLatin1Char(' ');
     form->setWindowTitle(text);
     // Read out as a whole: its time, then its text.
     form->setAccessibleName(form->Time->text().isEmpty()
@@ -297,7 +296,14 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     const int maxLines = std::max(1, std::max(kStripHeight, desk.height() / 4) /
                                          QFontMetrics(form->Message->font()).lineSpacing());
     bool cut = false;
-    form->Message->setText(WrapToWidth(shown, form->Message->font(), room, maxLines, &cut));
+    // Each line keeps a space's margin at both ends, as the single line always had.
+    const int margin = 2 * QFontMetrics(form->Message->font()).horizontalAdvance(QLatin1Char(' '));
+    QStringList lines = WrapToWidth(text, form->Message->font(), room - margin, maxLines, &cut)
+                            .split(QLatin1Char('\n'));
+    for (QString& line : lines) line = QLatin1Char(' ') + line + QLatin1Char(' ');
+    if (cut)
+        lines.back().chop(1);  // the ellipsis ends it
+    form->Message->setText(lines.join(QLatin1Char('\n')));
     if (cut)
         form->Message->setToolTip(text);
     form->FormActivate();
