@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm_lib.sh"
 e2e_setup
+e2e_expect_boxes  # the "NOT Found" box, the reminder's input box and PRAVILA are its own
 wm_start
 
 write_diary 3 5 "001800Dentist"
