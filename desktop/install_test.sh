@@ -16,22 +16,28 @@ for key in 'Name=Quimb95' 'GenericName=Organizer' 'Categories=Office;Calendar;' 
     'StartupWMClass=Quimb95'; do
     grep -qx "$key" "$desktop" || fail "the desktop entry lacks $key"
 done
-# The entry's program is the installed one, and it starts it in the data folder.
+# The entry's program is the installed one, and it starts it in the data folder; a menu
+# shows the entry only while the program is there.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$exec_line" = "env QUIMB95_IN_DATA_FOLDER=1 quimb95" ] || fail "Exec=$exec_line"
+[ "$exec_line" = "quimb95 --data-folder" ] || fail "Exec=$exec_line"
+grep -qx 'TryExec=quimb95' "$desktop" || fail "the desktop entry lacks TryExec=quimb95"
 
 metainfo=$prefix/share/metainfo/org.pellatine.quimb95.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate"
 grep -q '<launchable type="desktop-id">quimb95.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch the desktop entry"
 
+# Compressed, as Debian installs them.
 for page in quimb95 quimb95-export; do
-    man=$prefix/share/man/man1/$page.1
-    [ -f "$man" ] || fail "no manual page $page.1"
+    man=$prefix/share/man/man1/$page.1.gz
+    [ -f "$man" ] || fail "no manual page $page.1.gz"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
-grep -q 'NOTRAY' "$prefix/share/man/man1/quimb95.1" || fail "the manual page does not tell -NOTRAY"
+for option in NOTRAY data-folder; do
+    zcat "$prefix/share/man/man1/quimb95.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+        fail "the manual page does not tell $option"
+done
 
 for side in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${side}x${side}/apps/quimb95.png

@@ -12,4 +12,4 @@ if [ ! -x build/quimb95 ]; then
 fi
 # The program works in its data folder ($QUIMB95_DATA, else ~/Quimb95), created when
 # missing: the same folder as when the desktop's menu starts it.
-QUIMB95_IN_DATA_FOLDER=1 exec "$top/build/quimb95" "$@"
+exec "$top/build/quimb95" --data-folder "$@"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -34,6 +35,16 @@ QString ExecArgument(const QString& argument) {
     return quoted;
 }
 
+// A string value of a desktop entry (TryExec): backslashes and line breaks escaped.
+QString StringValue(const QString& text) {
+    QString value = text;
+    value.replace(u'\\', QStringLiteral("\\\\"));
+    value.replace(u'\n', QStringLiteral("\\n"));
+    value.replace(u'\t', QStringLiteral("\\t"));
+    value.replace(u'\r', QStringLiteral("\\r"));
+    return value;
+}
+
 }  // namespace
 
 QString AutostartEntryPath() {
@@ -54,11 +65,12 @@ QString AutostartEntryText(const QString& programPath) {
                "Comment=Diary with alarms, notes book and RPN calculator in the notification "
                "area\n"
                "Icon=quimb95\n"
-               "Exec=env QUIMB95_IN_DATA_FOLDER=1 %1\n"
+               "Exec=%1 --data-folder\n"
+               "TryExec=%2\n"
                "Terminal=false\n"
                "Categories=Office;Calendar;\n"
                "StartupWMClass=Quimb95\n")
-        .arg(ExecArgument(programPath));
+        .arg(ExecArgument(programPath), StringValue(programPath));
 }
 
 QString SetAutostart(bool on, const QString& programPath) {
@@ -79,6 +91,27 @@ QString SetAutostart(bool on, const QString& programPath) {
         return QStringLiteral("The autostart entry %1 cannot be written: %2.")
             .arg(path, entry.errorString());
     return {};
+}
+
+bool UpdateOlderAutostartEntry(const QString& programPath) {
+    QFile file(AutostartEntryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString olderExec =
+        QStringLiteral("Exec=env QUIMB95_IN_DATA_FOLDER=1 ") + ExecArgument(programPath);
+    QStringList lines = text.split(u'\n');
+    const qsizetype exec = lines.indexOf(olderExec);
+    if (exec < 0 || !lines.filter(QRegularExpression(QStringLiteral("^TryExec\\s*="))).isEmpty())
+        return false;
+    const QStringList wanted = AutostartEntryText(programPath).split(u'\n');
+    lines[exec] = wanted.filter(QRegularExpression(QStringLiteral("^Exec="))).constFirst();
+    lines.insert(exec + 1,
+                 wanted.filter(QRegularExpression(QStringLiteral("^TryExec="))).constFirst());
+    QSaveFile entry(file.fileName());
+    const QByteArray bytes = lines.join(u'\n').toUtf8();
+    return entry.open(QIODevice::WriteOnly) && entry.write(bytes) == bytes.size() && entry.commit();
 }
 
 }  // namespace quimb

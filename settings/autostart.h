@@ -13,10 +13,17 @@ QString AutostartEntryPath();
 bool AutostartEnabled();
 
 // The entry for the program at programPath: started in its data folder, as from the menu.
+// It names the program in TryExec, so that a session skips it once the program is gone.
 QString AutostartEntryText(const QString& programPath);
 
 // Writes the entry for the program at programPath (on) or removes it (off). Returns a
 // message for the user when that failed, else an empty text.
 QString SetAutostart(bool on, const QString& programPath);
+
+// An entry that an earlier version wrote for the program at programPath (through env, no
+// TryExec: it fails at every log-in once the program is removed) gets the Exec and TryExec
+// lines of AutostartEntryText; its other lines stay as the user has them. Returns whether
+// it was rewritten.
+bool UpdateOlderAutostartEntry(const QString& programPath);
 
 }  // namespace quimb

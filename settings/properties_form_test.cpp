@@ -371,9 +371,8 @@ class PropertiesFormTest : public QObject {
             QVERIFY(QFile::exists(entry));
             QFile file(entry);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll().contains("Exec=env QUIMB95_IN_DATA_FOLDER=1 " +
-                                            QCoreApplication::applicationFilePath().toUtf8() +
-                                            "\n"));
+            QVERIFY(file.readAll().contains(
+                "Exec=" + QCoreApplication::applicationFilePath().toUtf8() + " --data-folder\n"));
         }
         {
             Fixture f;  // the state is read from the entry

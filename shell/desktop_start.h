@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "text/side_thread.h"
 
@@ -11,8 +12,9 @@ namespace quimb {
 
 // The platform to ask Qt for, empty to leave Qt its own choice. In a Wayland session with
 // XWayland (both displays named) the program runs through X11, where it may place its own
-// windows (alarm strips, message boxes); Wayland is the fall-back should X11 fail. A
-// platform the user chose is never overridden.
+// windows (alarm strips, message boxes); Wayland is the fall-back should X11 fail. Without
+// XWayland it is Wayland, whatever the session type says (Qt would try X11 first on some
+// desktops). A platform the user chose is never overridden.
 QByteArray SessionPlatform(const QByteArray& waylandDisplay, const QByteArray& display,
                            bool platformChosen);
 
@@ -23,14 +25,42 @@ bool ChooseSessionPlatform();
 // browser) make their own choice again.
 void RestorePlatformChoice(bool chosen);
 
+// While the application is being made: should Qt find no window system it can use (no
+// display named, a display it cannot open, its platform plugin not installed), the
+// program says on standard error what the user can do (PlatformAdvice) and ends with
+// status 1, where Qt would abort. Costs nothing unless that happens.
+class PlatformFailureGuard {
+  public:
+    PlatformFailureGuard();
+    ~PlatformFailureGuard();
+    PlatformFailureGuard(const PlatformFailureGuard&) = delete;
+    PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;
+};
+
+// What to tell the user when Qt could start none of the platforms it tried. requested:
+// QT_QPA_PLATFORM as the start left it (empty for Qt's own choice); installed: the names
+// of the platform plugins found (xcb, wayland, offscreen...).
+QString PlatformAdvice(const QByteArray& waylandDisplay, const QByteArray& display,
+                       const QByteArray& requested, const QStringList& installed);
+
+// The platform plugins Qt can find: its plugin folder and QT_PLUGIN_PATH.
+QStringList InstalledPlatformPlugins();
+
 // The data folder: $QUIMB95_DATA, else ~/Quimb95.
 QString DataFolder();
 
-// With QUIMB95_IN_DATA_FOLDER set to anything but "" or "0" (the desktop entry sets it),
-// the data folder becomes the working directory, created when missing, so the program
-// finds the same data as when started by the run command. Returns a message for the user
-// when the folder cannot be made or entered, else an empty text.
-QString EnterDataFolder();
+// The option that starts the program in its data folder (the desktop entries give it).
+inline constexpr char kDataFolderOption[] = "--data-folder";
+
+// Whether the program is to work in its data folder: the option among the parameters, or
+// QUIMB95_IN_DATA_FOLDER set to anything but "" or "0" (how the entries of older versions
+// asked for it).
+bool DataFolderWanted(int argc, const char* const* argv);
+
+// When wanted, the data folder becomes the working directory, created when missing, so
+// the program finds the same data as when started by the run command. Returns a message
+// for the user when the folder cannot be made or entered, else an empty text.
+QString EnterDataFolder(bool wanted);
 
 // Reads the font configuration (its XML files and font caches, some milliseconds) on a
 // thread of its own, started before the application: the toolkit, which reads it when the

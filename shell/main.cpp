@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "controls/box_guard.h"
 #include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
 #include "settings/alarm_sound.h"
+#include "settings/autostart.h"
 #include "shell/desktop_start.h"
 #include "shell/exit_signals.h"
 #include "shell/quimb_application.h"
@@ -110,13 +112,16 @@ int main(int argc, char** argv) {
 
     // The diary is read and parsed on a thread of its own while the toolkit starts: with a
     // large diary that is most of a start's work.
-    const QString folderProblem = quimb::EnterDataFolder();
+    const QString folderProblem = quimb::EnterDataFolder(quimb::DataFolderWanted(argc, argv));
     quimb::DiaryReadAhead diaryRead;
     if (folderProblem.isEmpty())
         diaryRead = quimb::DiaryReadAhead(std::filesystem::path());
 
     const bool platformChosen = quimb::ChooseSessionPlatform();
+    // Without a window system Qt would abort here; the guard says what to do and ends.
+    std::optional<quimb::PlatformFailureGuard> platformGuard(std::in_place);
     quimb::QuimbApplication app(argc, argv);
+    platformGuard.reset();
     quimb::InstallBoxGuard();
     quimb::RestorePlatformChoice(platformChosen);
     QApplication::setApplicationName(QStringLiteral("Quimb95"));
@@ -155,9 +160,13 @@ int main(int argc, char** argv) {
         mainForm.ExitClick();
         return 0;
     }
-    // A new user's data folder gets the program's own alarm sound, after the first paint.
-    QObject::connect(&mainForm, &quimb::TQuimbForm::StartFinished, &app,
-                     [] { quimb::InstallDefaultAlarmSound(); });
+    // After the first paint: a new user's data folder gets the program's own alarm sound,
+    // and a log-in entry of an earlier version one that a session skips once the program
+    // is removed.
+    QObject::connect(&mainForm, &quimb::TQuimbForm::StartFinished, &app, [] {
+        quimb::InstallDefaultAlarmSound();
+        quimb::UpdateOlderAutostartEntry(QCoreApplication::applicationFilePath());
+    });
     QObject::connect(&instance, &quimb::SingleInstance::RestoreRequested, &mainForm,
                      &quimb::TQuimbForm::WMRestoreRequest);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,

@@ -26,6 +26,7 @@
 #include "settings/properties_form.h"
 #include "settings/settings_keeper.h"
 #include "settings/settings_store.h"
+#include "shell/desktop_start.h"
 #include "shell/exit_signals.h"
 #include "shell/help_window.h"
 #include "shell/quimb_application.h"
@@ -269,7 +270,9 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument.toUpper() == QStringLiteral("-NOTRAY"))
             NoTray = true;
-        else
+        else if (argument == QLatin1String(kDataFolderOption)) {
+            // Taken before the window: the program works in its data folder already.
+        } else
             ShowErrorMessage("Invalid Parameter: \\b\\i" + ToCp1250(argument));
     }
     PageControl->setCurrentWidget(CalendarPage);

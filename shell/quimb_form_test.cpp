@@ -148,6 +148,12 @@ class QuimbFormTest : public FormTest {
         QTest::newRow("mixed case") << QStringList{"-nOtRaY"} << true << QStringList{};
         QTest::newRow("slash") << QStringList{"/NOTRAY"} << false
                                << QStringList{"PORUKA|Invalid Parameter: \\b\\i/NOTRAY"};
+        // The desktop entries' option is no unknown parameter, in its own spelling only.
+        QTest::newRow("data folder")
+            << QStringList{"--data-folder", "-NOTRAY"} << true << QStringList{};
+        QTest::newRow("data folder, other case")
+            << QStringList{"--DATA-FOLDER"} << false
+            << QStringList{"PORUKA|Invalid Parameter: \\b\\i--DATA-FOLDER"};
         QTest::newRow("two unknown around it")
             << QStringList{"x", "-notray", "Žuta"} << true
             << QStringList{"PORUKA|Invalid Parameter: \\b\\ix",
