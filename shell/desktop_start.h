@@ -13,8 +13,8 @@ namespace quimb {
 // The platform to ask Qt for, empty to leave Qt its own choice. In a Wayland session with
 // XWayland (both displays named) the program runs through X11, where it may place its own
 // windows (alarm strips, message boxes); Wayland is the fall-back should X11 fail. Without
-// XWayland it is Wayland, whatever the session type says (Qt would try X11 first on some
-// desktops). A platform the user chose is never overridden.
+// XWayland it is Wayland, asked for by name (as Qt would choose), so that should it fail
+// the advice knows what was tried. A platform the user chose is never overridden.
 QByteArray SessionPlatform(const QByteArray& waylandDisplay, const QByteArray& display,
                            bool platformChosen);
 
