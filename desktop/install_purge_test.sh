@@ -22,7 +22,14 @@ purge_package() {
     dpkg-query -W quimb95 >/dev/null 2>&1 && apt_get purge quimb95 >>"$E2E_DIR/apt.log" 2>&1
     return 0
 }
-trap 'purge_package; e2e_cleanup' EXIT
+# The package goes whatever happens; the test's status is the one e2e_cleanup reports.
+purge_and_clean_up() {
+    local status=$?
+    purge_package
+    (exit "$status")
+    e2e_cleanup
+}
+trap purge_and_clean_up EXIT
 apt_get install --no-install-recommends "$deb" >"$E2E_DIR/apt.log" 2>&1 ||
     e2e_fail "apt-get install failed: $(cat "$E2E_DIR/apt.log")"
 [ "$(dpkg-query -W -f '${db:Status-Abbrev}' quimb95)" = "ii " ] || e2e_fail "not installed"
