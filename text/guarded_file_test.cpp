@@ -1,5 +1,7 @@
 #include "text/guarded_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "text/piece_lines.h"
 
 namespace quimb {
 namespace {
@@ -174,6 +178,107 @@ TEST_F(Guarded, AMissingFileIsNotUnreadable) {
     EXPECT_FALSE(guard.Unreadable());
     EXPECT_TRUE(Save("new").Saved());
     EXPECT_EQ(Names(folder), std::vector<std::string>{"DIARY.DAT"});
+}
+
+
+// Another program's version that lands while ours is being written (after the bytes were
+// made, before the rename) is kept, never overwritten unseen.
+TEST_F(Guarded, AVersionThatLandsDuringTheSaveIsKept) {
+    WriteFile(file, "ours");
+    Load();
+    const SaveOutcome outcome = guard.Save(file, [this](SafeFileWriter& w) {
+        w.Write("ours, edited");
+        WriteFile(folder / "theirs.new", "theirs");
+        fs::rename(folder / "theirs.new", file);
+    });
+    EXPECT_TRUE(outcome.Saved());
+    EXPECT_EQ(ReadFile(file), "ours, edited");
+    ASSERT_EQ(outcome.kept, folder / "DIARY.DAT.changed-20250301-101500");
+    EXPECT_EQ(ReadFile(outcome.kept), "theirs");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"DIARY.DAT",
+                                                       "DIARY.DAT.changed-20250301-101500"}));
+}
+
+// A sync tool that writes back the very bytes we wrote changed nothing; a file that
+// vanished is no new version: ours is written back.
+TEST_F(Guarded, WhatIsFoundOnDiskSinceWeLeftIt) {
+    WriteFile(file, "ours");
+    Load();
+    EXPECT_EQ(guard.Look(file), GuardedFile::OnDisk::AsLeft);
+    fs::remove(file);
+    WriteFile(file, "ours");  // another inode, another time, the same bytes
+    EXPECT_EQ(guard.Look(file), GuardedFile::OnDisk::AsLeft);
+    fs::remove(file);
+    WriteFile(file, "ours");
+    const SaveOutcome same = Save("ours, edited");
+    EXPECT_TRUE(same.Saved());
+    EXPECT_EQ(same.kept, fs::path());
+
+    WriteFile(file, "theirs");
+    EXPECT_EQ(guard.Look(file), GuardedFile::OnDisk::Changed);
+    fs::remove(file);
+    EXPECT_EQ(guard.Look(file), GuardedFile::OnDisk::Vanished);
+    const SaveOutcome back = Save("ours, written back");
+    EXPECT_TRUE(back.Saved());
+    EXPECT_EQ(back.kept, fs::path());
+    EXPECT_EQ(ReadFile(file), "ours, written back");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"DIARY.DAT"});
+}
+
+// A file counts as read only when every byte of it was: what cannot be read whole is never
+// replaced, and nothing waits on a pipe or fills the memory from a device.
+TEST_F(Guarded, OnlyAFileReadWholeCountsAsRead) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        int code;  // 0: read whole
+    } cases[] = {
+        {"end-of-file marks and line ends after the text",
+         [](const fs::path& f) { WriteFile(f, std::string("a\r\nb\r\n\x1a\x1a\r\n\x1a", 10)); }, 0},
+        {"an end-of-file mark before more text",
+         [](const fs::path& f) { WriteFile(f, std::string("a\r\n\x1a\r\nb\r\n", 8)); }, EILSEQ},
+        {"an end-of-file mark before text in a later piece",
+         [](const fs::path& f) {
+             WriteFile(f, "a\r\n\x1a" + std::string(70000, '\n') + "b");
+         }, EILSEQ},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, EINVAL},
+        {"an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, EINVAL},
+        {"a file over 256 MB",
+         [](const fs::path& f) {
+             WriteFile(f, "a");
+             fs::resize_file(f, (std::uintmax_t(256) << 20) + 1);
+         }, EFBIG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        c.make(file);
+        std::string text;
+        PieceLines lines;
+        guard.Load(file, [&](std::string_view piece) {
+            return lines.Feed(piece, [&](std::string_view line) { text.append(line) += '|'; });
+        });
+        EXPECT_EQ(guard.LoadError().code, c.code) << guard.LoadError().Reason();
+        EXPECT_EQ(guard.Unreadable(), c.code != 0);
+        if (c.code == 0)
+            EXPECT_EQ(text, "a|b|");
+        else
+            EXPECT_FALSE(Save("edited").Saved());
+    }
+}
+
+// Edits that the last save could not put into the file: a reload would lose them.
+TEST_F(Guarded, DataNotInTheFileAreKnown) {
+    WriteFile(file, "ours");
+    Load();
+    EXPECT_FALSE(guard.NotInFile());
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(Save("edited").Saved());
+    EXPECT_TRUE(guard.NotInFile());
+    fs::remove(file);
+    EXPECT_TRUE(Save("edited").Saved());
+    EXPECT_FALSE(guard.NotInFile());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Lines out of a file read in pieces: a line cut by the end of a piece is joined, a CR LF
-// cut between two pieces is one line end, and the byte 26 ends the text wherever it
-// stands. Line ends as LineScanner reads them.
+// cut between two pieces is one line end, and the byte 26 (the old end-of-file mark) ends
+// the text. Line ends as LineScanner reads them.
 #pragma once
 
 #include <string>
@@ -12,13 +12,16 @@ namespace quimb {
 
 class PieceLines {
   public:
-    // Calls line(std::string_view) for every whole line of the piece; false once the
-    // end-of-file byte was met: nothing more is read.
+    // Calls line(std::string_view) for every whole line of the piece. False when the
+    // end-of-file byte stands before anything but more of them and line ends: the text
+    // after it would be lost, so the file cannot count as read.
     template <class Line>
     bool Feed(std::string_view bytes, Line&& line) {
         if (ended_)
-            return false;
+            return OnlyTrailing(bytes);
         if (std::size_t end = bytes.find('\x1a'); end != std::string_view::npos) {
+            if (!OnlyTrailing(bytes.substr(end)))
+                return false;
             bytes = bytes.substr(0, end);
             ended_ = true;
         }
@@ -46,7 +49,7 @@ class PieceLines {
         }
         if (lines.EndedOnCr())
             afterCr_ = true;
-        return !ended_;
+        return true;
     }
 
     // The last line, when the text did not end with a line end.
@@ -58,6 +61,10 @@ class PieceLines {
     }
 
   private:
+    static bool OnlyTrailing(std::string_view bytes) {
+        return bytes.find_first_not_of("\x1a\r\n") == std::string_view::npos;
+    }
+
     std::string partial_;   // a line cut by the end of a piece
     bool afterCr_ = false;  // the last piece ended with a CR
     bool ended_ = false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -34,7 +35,9 @@ FileStamp StampFromStat(const struct stat& st) {
 }
 
 int OpenForReading(const fs::path& path, FileStamp* stamp, off_t* size, FileError& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits: a pipe in the file's place would hold the window (and every signal)
+    // until somebody wrote to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = {errno, "open"};
         return -1;
@@ -44,6 +47,11 @@ int OpenForReading(const fs::path& path, FileStamp* stamp, off_t* size, FileErro
         error = {errno, "open"};
     } else if (S_ISDIR(st.st_mode)) {
         error = {EISDIR, "open"};
+    } else if (!S_ISREG(st.st_mode)) {
+        error = {EINVAL, "open",
+                 S_ISFIFO(st.st_mode) ? "it is a pipe, not a file" : "it is a device, not a file"};
+    } else if (st.st_size > kMaxDataFileBytes) {
+        error = {EFBIG, "open", "it is larger than 256 MB"};
     } else {
         if (stamp)
             *stamp = StampFromStat(st);
@@ -54,10 +62,14 @@ int OpenForReading(const fs::path& path, FileStamp* stamp, off_t* size, FileErro
     return -1;
 }
 
+FileError GrewTooLarge() {
+    return {EFBIG, "read", "it grew past 256 MB while being read"};
+}
+
 }  // namespace
 
 std::string FileError::Reason() const {
-    return std::strerror(code);
+    return what.empty() ? std::string(std::strerror(code)) : what;
 }
 
 FileStamp StampOf(const fs::path& path) {
@@ -75,6 +87,7 @@ FileError ReadFileInPieces(const fs::path& path, const std::function<bool(std::s
     if (fd < 0)
         return error;
     std::vector<char> buffer(64 * 1024);
+    off_t total = 0;
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0) {
@@ -83,8 +96,16 @@ FileError ReadFileInPieces(const fs::path& path, const std::function<bool(std::s
             error = {errno, "read"};
             break;
         }
-        if (n == 0 || !feed(std::string_view(buffer.data(), std::size_t(n))))
+        if (n == 0)
             break;
+        if ((total += n) > kMaxDataFileBytes) {
+            error = GrewTooLarge();
+            break;
+        }
+        if (!feed(std::string_view(buffer.data(), std::size_t(n)))) {
+            error = {EILSEQ, "read"};
+            break;
+        }
     }
     ::close(fd);
     return error;
@@ -113,6 +134,10 @@ FileError ReadWholeFile(const fs::path& path, std::string& bytes, FileStamp* sta
         if (n == 0)
             break;
         got += std::size_t(n);
+        if (off_t(got) > kMaxDataFileBytes) {
+            error = GrewTooLarge();
+            break;
+        }
     }
     bytes.resize(got);
     ::close(fd);
@@ -185,9 +210,14 @@ bool SafeFileWriter::Open() {
     return true;
 }
 
+std::uint64_t SafeFileWriter::WrittenHash() const {
+    return hash_.Value();
+}
+
 bool SafeFileWriter::Write(std::string_view bytes) {
     if (error_ || (!opened_ && !Open()))
         return false;
+    hash_.Add(bytes);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -234,10 +264,8 @@ FileError SafeFileWriter::Commit(FileStamp* written) {
     }
     // The rename follows the naming at once (closing comes after it): a save ended by
     // force leaves the temporary name behind only in the moment between the two.
-    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
-        return failed(errno, "rename");
-    tempPath_.clear();
-    replaced_ = true;
+    if (!PutInPlace())
+        return failed(error_.code, "rename");
     if (written)
         *written = StampFromStat(st);
     const int fd = fd_;
@@ -258,6 +286,58 @@ FileError SafeFileWriter::Commit(FileStamp* written) {
     return error_;
 }
 
+bool SafeFileWriter::PutInPlace() {
+    auto placed = [this] {
+        tempPath_.clear();
+        replaced_ = true;
+        return true;
+    };
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        Fail(EISDIR, "rename");  // a swap would move a whole folder aside
+        return false;
+    }
+    if (Displaced) {
+        // One step that leaves no moment in which another program's version could land
+        // and be overwritten unseen: ours takes the target's name, theirs takes ours.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, target_.c_str(),
+                            RENAME_EXCHANGE) == 0) {
+                const fs::path displaced = tempPath_;
+                placed();
+                if (!Displaced(displaced))
+                    ::unlink(displaced.c_str());
+                return true;
+            }
+            if (errno == ENOENT) {
+                // Nothing there: ours goes in unless a file appears in the meantime.
+                if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, target_.c_str(),
+                                RENAME_NOREPLACE) == 0)
+                    return placed();
+                if (errno == EEXIST)
+                    continue;
+            }
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                Fail(errno, "rename");
+                return false;
+            }
+            break;  // this filesystem cannot swap
+        }
+    }
+    if (BeforeRename) {
+        if (FileError error = BeforeRename()) {
+            if (!error_)
+                error_ = std::move(error);
+            return false;
+        }
+    }
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+        Fail(errno, "rename");
+        return false;
+    }
+    return placed();
+}
+
 FileError ReplaceFile(const fs::path& target, std::string_view bytes, FileStamp* written) {
     SafeFileWriter writer(target);
     writer.Write(bytes);
@@ -274,20 +354,54 @@ bool IsTemporaryOf(const fs::path& target, std::string_view name) {
     return true;
 }
 
-int RemoveLeftoverTemporaries(const fs::path& target) {
+bool HashOfFile(const fs::path& path, std::uint64_t& hash) {
+    ContentHash content;
+    const FileError error = ReadFileInPieces(path, [&content](std::string_view piece) {
+        content.Add(piece);
+        return true;
+    });
+    hash = content.Value();
+    return !error;
+}
+
+std::vector<fs::path> KeepLeftoverTemporaries(const fs::path& target, const std::string& stamp) {
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    int removed = 0;
+    std::vector<fs::path> leftovers;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (IsTemporaryOf(target, name) && it->is_regular_file(typeError) &&
-            ::unlink(it->path().c_str()) == 0)
-            ++removed;
+        if (IsTemporaryOf(target, it->path().filename().string()) &&
+            it->is_regular_file(typeError))
+            leftovers.push_back(it->path());
     }
-    return removed;
+    std::vector<fs::path> kept;
+    if (leftovers.empty())
+        return kept;
+    std::uint64_t targetHash = 0;
+    const bool targetRead = HashOfFile(target, targetHash);
+    for (const fs::path& leftover : leftovers) {
+        std::uint64_t hash = 0;
+        if (targetRead && HashOfFile(leftover, hash) && hash == targetHash) {
+            ::unlink(leftover.c_str());  // nothing in it that the file does not hold
+            continue;
+        }
+        // The newer version whole (cut off right before its rename) or the one it
+        // replaced: either may be all that is left of some of the user's work.
+        const std::string base = target.filename().string() + ".unsaved-" + stamp;
+        for (int n = 0; n < 100; ++n) {
+            const fs::path name = folder / (n == 0 ? base : base + "-" + std::to_string(n));
+            if (::renameat2(AT_FDCWD, leftover.c_str(), AT_FDCWD, name.c_str(),
+                            RENAME_NOREPLACE) == 0) {
+                kept.push_back(name);
+                break;
+            }
+            if (errno != EEXIST)
+                break;  // it stays under its own name
+        }
+    }
+    return kept;
 }
 
 }  // namespace quimb

@@ -127,8 +127,10 @@ TEST_F(SafeFile, ASymbolicLinkIsFollowed) {
     EXPECT_EQ(Names(folder / "synced"), std::vector<std::string>{"DIARY.DAT"});
 }
 
-TEST_F(SafeFile, OnlyTheWritersOwnLeftoversAreRemoved) {
-    const std::vector<std::string> leftovers = {".DIARY.DAT.tmp-a1B2c3", ".DIARY.DAT.tmp-ZZZZZZ"};
+// A save ended by force can leave its temporary named: one that holds anything but the
+// file's own bytes is kept as a side file, never deleted; only the writer's own names count.
+TEST_F(SafeFile, LeftoverTemporariesAreKeptUnlessTheFileHoldsTheSameBytes) {
+    WriteFile(target, "current");
     const std::vector<std::string> others = {"DIARY.DAT",
                                              "DIARY.DAT.unsaved-20250301-101500",
                                              ".DIARY.DAT.tmp-abc",
@@ -136,12 +138,20 @@ TEST_F(SafeFile, OnlyTheWritersOwnLeftoversAreRemoved) {
                                              ".DIARY.DAT.tmp-ab.def",
                                              ".NOTES.DAT.tmp-a1B2c3",
                                              "DIARY.DAT.tmp-a1B2c3"};
-    for (const auto& name : leftovers) WriteFile(folder / name, "x");
-    for (const auto& name : others) WriteFile(folder / name, "x");
-    EXPECT_EQ(RemoveLeftoverTemporaries(target), 2);
+    for (const auto& name : others)
+        if (name != "DIARY.DAT")
+            WriteFile(folder / name, "x");
+    WriteFile(folder / ".DIARY.DAT.tmp-a1B2c3", "newer, whole");
+    WriteFile(folder / ".DIARY.DAT.tmp-ZZZZZZ", "current");
+    const auto kept = KeepLeftoverTemporaries(target, "20250301-101500");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], folder / "DIARY.DAT.unsaved-20250301-101500-1");
+    EXPECT_EQ(ReadFile(kept[0]), "newer, whole");
     std::vector<std::string> expected = others;
+    expected.push_back("DIARY.DAT.unsaved-20250301-101500-1");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(ReadFile(target), "current");
 }
 
 TEST_F(SafeFile, ReadingSaysWhyAFileCouldNotBeRead) {
