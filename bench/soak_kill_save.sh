@@ -4,16 +4,58 @@
 # After each kill every file must be whole, either as it was before the save or as the
 # save made it, and no temporary may be left. Not part of the test command: it takes
 # minutes. Usage: bench/soak_kill_save.sh [build-dir]   (RUNS=n, TMPDIR=folder to use)
+# MODE=replace: no kill; instead another process (a sync tool) puts its own DIARY.DAT in
+# place at a random moment 0-50 ms into each save (RUNS=100 by default). Every version
+# ever written, ours and theirs, must be found whole afterwards: as DIARY.DAT itself or
+# as one of the files kept beside it (.changed-*, .unsaved-*).
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 saver="$build/soak_saver"
 [ -x "$saver" ] || { echo "no $saver: build the target soak_saver" >&2; exit 2; }
-runs=${RUNS:-1000}
+mode=${MODE:-kill}
+[ "$mode" = replace ] && runs=${RUNS:-100} || runs=${RUNS:-1000}
 dir=$(mktemp -d "${TMPDIR:-/var/tmp}/quimb95-soak.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 mkdir "$dir/data" "$dir/old"
 "$saver" make "$dir/data"
 echo "DIARY.DAT $(stat -c %s "$dir/data/DIARY.DAT") bytes, NOTES.DAT $(stat -c %s "$dir/data/NOTES.DAT") bytes, in $dir"
+
+# A DIARY.DAT is whole when it holds its 384 day markers.
+whole_with() { [ "$(grep -c $'^\xff\r$' "$1")" -eq 384 ] && grep -qa "$2" "$1"; }
+
+if [ "$mode" = replace ]; then
+    lost_versions=0 kept=0
+    for ((i = 1; i <= runs; i++)); do
+        coproc SAVER { exec "$saver" save "$dir/data" "$i"; }
+        pid=$SAVER_PID
+        read -r line <&"${SAVER[0]}" || true
+        [ "$line" = saving ] || { echo "run $i: the saver said '$line'" >&2; exit 1; }
+        sleep "$(printf '0.%03d' $((RANDOM % 51)))"
+        { for ((s = 0; s < 384; s++)); do
+              [ "$s" -eq 0 ] && printf '000000theirs %06d\r\n' "$i"
+              printf '\377\r\n'
+          done; } >"$dir/theirs.tmp"
+        # Swapped in, so that what theirs displaced is seen: a version of ours that was
+        # already in place and that they replace is their loss, not the saver's.
+        python3 -c 'import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+if libc.renameat2(-100, sys.argv[1].encode(), -100, sys.argv[2].encode(), 2) != 0:
+    sys.exit("renameat2: errno %d" % ctypes.get_errno())' "$dir/theirs.tmp" "$dir/data/DIARY.DAT"
+        mv "$dir/theirs.tmp" "$dir/displaced"
+        wait "$pid" || { echo "run $i: the save failed" >&2; exit 1; }
+        for marker in "$(printf 'generation %06d' "$i")" "$(printf 'theirs %06d' "$i")"; do
+            found=0
+            for f in "$dir/data/DIARY.DAT" "$dir/displaced" "$dir/data"/DIARY.DAT.changed-* "$dir/data"/DIARY.DAT.unsaved-*; do
+                [ -f "$f" ] && whole_with "$f" "$marker" && { found=1; break; }
+            done
+            [ "$found" -eq 1 ] || { lost_versions=$((lost_versions + 1)); echo "run $i: '$marker' found nowhere whole" >&2; }
+        done
+    done
+    kept=$(find "$dir/data" -name 'DIARY.DAT.changed-*' | wc -l)
+    echo "runs $runs: versions lost $lost_versions; theirs kept beside ours $kept times"
+    [ "$lost_versions" -eq 0 ]
+    exit
+fi
 
 killed=0 finished=0 new_files=0 old_files=0 bad=0 left=0 lost=0
 start=$(date +%s)

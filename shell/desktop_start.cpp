@@ -173,6 +173,10 @@ QString EnterDataFolder(bool wanted) {
     return {};
 }
 
+QString LockDataFolder(bool wanted) {
+    return wanted ? DataFolder() : QDir::currentPath();
+}
+
 SideThread ReadFontConfigAhead() {
     return SideThread([] { FcInit(); });
 }

@@ -61,6 +61,9 @@ bool DataFolderWanted(int argc, const char* const* argv);
 // the program finds the same data as when started by the run command. Returns a message
 // for the user when the folder cannot be made or entered, else an empty text.
 QString EnterDataFolder(bool wanted);
+// The folder the data will be in, before it is entered (the last place for the lock that
+// keeps to one instance).
+QString LockDataFolder(bool wanted);
 
 // Reads the font configuration (its XML files and font caches, some milliseconds) on a
 // thread of its own, started before the application: the toolkit, which reads it when the

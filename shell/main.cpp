@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
     quimb::SideThread fontConfigRead = quimb::ReadFontConfigAhead();
 
     // A running instance takes over: this start shows nothing and touches nothing.
-    quimb::SingleInstance instance;
+    const bool inDataFolder = quimb::DataFolderWanted(argc, argv);
+    quimb::SingleInstance instance(quimb::InstanceServerNames(quimb::LockDataFolder(inDataFolder)));
+    QString lockProblem;
     switch (instance.HandOver()) {
         case quimb::SingleInstance::Start::Instance:
             break;
@@ -108,11 +110,19 @@ int main(int argc, char** argv) {
             // Two instances would overwrite each other's files: this one gives way.
             std::fputs("quimb95: another instance is running but does not answer\n", stderr);
             return 1;
+        case quimb::SingleInstance::Start::NoLock:
+            lockProblem = QStringLiteral(
+                              "Quimb95 cannot make its lock file, which keeps a second copy "
+                              "of it from changing the same data, in any of these places:%1"
+                              "\nIt does not start.")
+                              .arg(instance.LockProblem());
+            break;
     }
 
     // The diary is read and parsed on a thread of its own while the toolkit starts: with a
     // large diary that is most of a start's work.
-    const QString folderProblem = quimb::EnterDataFolder(quimb::DataFolderWanted(argc, argv));
+    const QString folderProblem =
+        lockProblem.isEmpty() ? quimb::EnterDataFolder(inDataFolder) : QString();
     quimb::DiaryReadAhead diaryRead;
     if (folderProblem.isEmpty())
         diaryRead = quimb::DiaryReadAhead(std::filesystem::path());
@@ -128,9 +138,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUIMB_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pellatine Labs"));
     QApplication::setDesktopFileName(QStringLiteral("quimb95"));
-    if (!folderProblem.isEmpty()) {
-        std::fprintf(stderr, "quimb95: %s\n", qPrintable(folderProblem));
-        quimb::ShowErrorMessage(quimb::ToCp1250(folderProblem));
+    for (const QString& problem : {lockProblem, folderProblem}) {
+        if (problem.isEmpty())
+            continue;
+        std::fprintf(stderr, "quimb95: %s\n", qPrintable(QString(problem).replace('\n', ' ')));
+        // A backslash would start a markup code of the box.
+        quimb::ShowErrorMessage(quimb::ToCp1250(QString(problem)
+                                                    .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                                    .replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
         return 1;
     }
     // Closing the window hides it in the tray; only the exit ends the program.

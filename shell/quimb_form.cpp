@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -316,9 +318,29 @@ void TQuimbForm::ReadPlacement() {
     resize(width, height());
     const int height = ReadSettingInteger("WinHeight", this->height());
     resize(this->width(), height);
+    KeepOnScreen();
     NotesTreeWidth = ReadSettingInteger("WinSplit", kDesignTreeWidth);
     if (NotesPage)
         NotesPage->SetTreeWidth(NotesTreeWidth);
+}
+
+void TQuimbForm::KeepOnScreen() {
+    // A place saved on a screen that is gone now (another monitor, another resolution)
+    // would put the window where nobody can see or reach it: it comes onto the main
+    // screen, as much of it as fits.
+    const QRect frame(pos(), size());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = screen->availableGeometry().intersected(frame);
+        if (seen.width() >= std::min(64, frame.width()) && seen.height() >= std::min(32, frame.height()))
+            return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    resize(std::min(width(), free.width()), std::min(height(), free.height()));
+    move(std::clamp(x(), free.left(), free.right() + 1 - width()),
+         std::clamp(y(), free.top(), free.bottom() + 1 - height()));
 }
 
 void TQuimbForm::WritePlacement() {
@@ -349,10 +371,22 @@ void TQuimbForm::CreateTray() {
 
 void TQuimbForm::LoadAllData() {
     WaitForSaves();  // nothing reads a file while it is being written
+    LoadDiaryData();
+    LoadNotesData();
+    calc_.CalcClear();
+    if (CalcPage)
+        CalcPage->StackChanged();
+}
+
+void TQuimbForm::LoadDiaryData() {
     diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.Take());
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
+    ReportLoad(diary_.DiaryFilePath(), diary_.FileGuard);
+}
+
+void TQuimbForm::LoadNotesData() {
     // The notes are read beside the rest and put in place once read, or sooner where
     // they are needed (JoinNotes). At the start the reading waits for the window's first
     // paint, so that it does not compete with the window and the display for the
@@ -365,12 +399,6 @@ void TQuimbForm::LoadAllData() {
         // A window never painted (hidden, elsewhere) has them read a second later anyway.
         QTimer::singleShot(1000, this, &TQuimbForm::StartWaitingNotes);
     }
-    calc_.CalcClear();
-    if (CalcPage)
-        CalcPage->StackChanged();
-    ReportUnreadable(diary_.DiaryFilePath(), diary_.FileGuard);
-    if (!NotesStillLoading())
-        ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
 }
 
 void TQuimbForm::StartWaitingNotes() {
@@ -406,7 +434,7 @@ void TQuimbForm::JoinNotes() {
     if (!notes_.LoadingNotes())
         return;
     notes_.FinishLoadingNotes();
-    ReportUnreadable(notes_.NotesFile(), notes_.FileGuard);
+    ReportLoad(notes_.NotesFile(), notes_.FileGuard);
 }
 
 void TQuimbForm::ReloadShownDay() {
@@ -493,13 +521,9 @@ void TQuimbForm::HideToTray() {
 void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_)
         return;
-    WaitForSaves();  // what we wrote last is known before the file is compared
-    if (HiddenInTray && !dataOnlyInMemory_ && StampOf(diary_.DiaryFilePath()) != DiaryFileAge) {
-        // Another program replaced the diary while we were hidden: take its version (data
-        // that could not be saved stay, and its version is kept beside at the next save).
-        FreeAllData();
-        LoadAllData();
-    }
+    WaitForSaves();  // what we wrote last is known before the files are compared
+    if (HiddenInTray)
+        TakeOtherVersions();
     if (diary_.DisplayedSlot < NoSlot)
         diary_.StoreDay(diary_.DisplayedSlot);
     diary_.CountOverdue(clock_->Now());
@@ -512,6 +536,39 @@ void TQuimbForm::RestoreFromTray() {
     raise();
     activateWindow();
     HiddenInTray = false;
+}
+
+void TQuimbForm::TakeOtherVersions() {
+    JoinNotes();
+    using OnDisk = GuardedFile::OnDisk;
+    const OnDisk diary = diary_.FileGuard.Look(diary_.DiaryFilePath());
+    const OnDisk notes = notes_.FileGuard.Look(notes_.NotesFile());
+    // Another program's version replaces ours only where ours is in the file: a reload
+    // never drops edits that are not on the disk. A file that vanished is no new version.
+    const bool reloadDiary = diary == OnDisk::Changed && !diary_.FileGuard.NotInFile();
+    // The notes go with a new diary (both may come from the same other machine).
+    const bool reloadNotes = (notes == OnDisk::Changed || (reloadDiary && notes == OnDisk::AsLeft)) &&
+                             !notes_.FileGuard.NotInFile();
+    if (diary != OnDisk::AsLeft && !reloadDiary)
+        ReportOtherProgram(diary_.DiaryFilePath(), diary);
+    if (notes != OnDisk::AsLeft && !reloadNotes)
+        ReportOtherProgram(notes_.NotesFile(), notes);
+    if (reloadDiary)
+        LoadDiaryData();
+    if (reloadNotes)
+        LoadNotesData();
+    if (reloadDiary || reloadNotes) {
+        calc_.CalcClear();
+        if (CalcPage)
+            CalcPage->StackChanged();
+    }
+}
+
+bool TQuimbForm::AnyFileVanished() {
+    using OnDisk = GuardedFile::OnDisk;
+    JoinNotes();
+    return diary_.FileGuard.Look(diary_.DiaryFilePath()) == OnDisk::Vanished ||
+           notes_.FileGuard.Look(notes_.NotesFile()) == OnDisk::Vanished;
 }
 
 void TQuimbForm::AcknowledgeAlarm() {
@@ -560,8 +617,8 @@ void TQuimbForm::ExitClick() {
     WaitForSaves();
     if (!HiddenInTray)
         HideToTray();
-    else if (unsavedRollover_ || dataUnsaved_)
-        StartSaving();  // a change of month, or a failed save, while hidden is not lost
+    else if (unsavedRollover_ || dataUnsaved_ || AnyFileVanished())
+        StartSaving();  // a change of month, a failed save or a removed file while hidden
     WaitForSaves();     // the program ends only once everything is written
     if (dataOnlyInMemory_ && !Unattended()) {
         // Nothing could be written anywhere (the box said so): ending now would lose it.

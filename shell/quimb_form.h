@@ -133,6 +133,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // the calculator's page, then StartFinished.
     void FinishStart();
     void LoadAllData();
+    // Each file on its own: a restore reads again only what another program changed.
+    void LoadDiaryData();
+    void LoadNotesData();
     // The bytes of every file are made now and written beside the window; what became of
     // them is told when they are written (or at WaitForSaves).
     void StartSaving();
@@ -240,7 +243,12 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void CreateTray();
     void ReadPlacement();
     void WritePlacement();
+    void KeepOnScreen();
     void ReloadShownDay();
+    // At a restore: the versions other programs put in place while the window was hidden
+    // are read, unless ours are not in the files yet; a removed file is written back.
+    void TakeOtherVersions();
+    bool AnyFileVanished();
     void RememberFocus(QWidget* now);
     // The outcomes of the saves written since the last call: flags, the tray's tip, boxes.
     void TakeSaveOutcomes();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -398,6 +399,77 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(form->StatusPanels[2]->text(), QString("1 Overdue Events"));
     }
 
+    // What other programs do to the files while the window is hidden never costs the user
+    // data: a removed file is written back, a replaced NOTES.DAT is read like a replaced
+    // diary, a version that came while our edits were not on the disk waits beside ours,
+    // and a file rewritten with the very same bytes is no change.
+    void WhatOtherProgramsDoWhileHiddenLosesNothing() {
+        const std::string otherNotes =
+            "\xff" "10" + std::string(40, '0') + "Their book\r\nTheir page\r\n";
+        auto mine = [](TQuimbForm& form) {
+            const TEvents* e = form.diary().DiarySlots[SlotIndex(3, 8)].get();
+            return e && e->Text == "mine";
+        };
+        auto hidden = [&](TQuimbForm& form) {
+            form.HideToTray();
+            form.WaitForSaves();
+        };
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        // On a day that is not shown: the day page would store its own list over it.
+        form->diary().DiarySlots[SlotIndex(3, 8)] = Diary::NewEntry();
+        form->diary().DiarySlots[SlotIndex(3, 8)]->Text = "mine";
+        BoxCloser boxes;
+
+        hidden(*form);  // removed: kept and written back
+        QFile::remove("DIARY.DAT");
+        form->RestoreFromTray();
+        QVERIFY(mine(*form));
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].contains("was removed by another program"));
+        hidden(*form);
+        QVERIFY(FileText("DIARY.DAT").find("mine") != std::string::npos);
+
+        QFile::remove("DIARY.DAT.copy");  // rewritten with the same bytes: nothing to tell
+        QVERIFY(QFile::copy("DIARY.DAT", "DIARY.DAT.copy"));
+        QFile::remove("DIARY.DAT");
+        QVERIFY(QFile::rename("DIARY.DAT.copy", "DIARY.DAT"));
+        form->RestoreFromTray();
+        hidden(*form);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(QDir().entryList(QStringList{"*.changed-*"}, QDir::Files), QStringList());
+
+        {  // NOTES.DAT replaced alone: read again
+            std::ofstream("NOTES.DAT", std::ios::binary) << otherNotes;
+        }
+        form->RestoreFromTray();
+        QCOMPARE(form->notes().RootCategory()->Name(), std::string("Their book"));
+        QVERIFY(mine(*form));
+        hidden(*form);
+
+        // A save that failed (a folder in the file's place), then another program's diary:
+        // ours stays on screen and goes into the file; theirs is kept beside it.
+        form->RestoreFromTray();
+        QFile::remove("DIARY.DAT");
+        QVERIFY(QDir().mkdir("DIARY.DAT"));
+        hidden(*form);
+        QVERIFY(form->DataUnsaved());
+        QVERIFY(QDir().rmdir("DIARY.DAT"));
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        const int before = int(boxes.seen.size());
+        form->RestoreFromTray();
+        QVERIFY(mine(*form));
+        QTRY_VERIFY(boxes.seen.size() > before);
+        QVERIFY(boxes.seen.last().contains("while your changes were not in it"));
+        hidden(*form);
+        QVERIFY(!form->DataUnsaved());
+        QVERIFY(FileText("DIARY.DAT").find("mine") != std::string::npos);
+        const QStringList kept = QDir().entryList(QStringList{"DIARY.DAT.changed-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(FileText(kept[0].toLocal8Bit().constData()).find("From the other program") !=
+                std::string::npos);
+    }
+
     // No tray host: the window goes to the task bar, saved as on hiding, and coming back
     // from there is a restore (a diary replaced meanwhile is taken).
     void WithoutATrayHostClosingMinimises() {
@@ -444,9 +516,10 @@ class QuimbFormTest : public FormTest {
         form->NotesPage->SetTreeWidth(150);
         form->HideToTray();
         form->WaitForSaves();
-        QFile::remove("DIARY.DAT");
+        const QDateTime written = QFileInfo("DIARY.DAT").lastModified();
+        QTest::qWait(20);
         form->ExitClick();
-        QVERIFY(!QFile::exists("DIARY.DAT"));
+        QCOMPARE(QFileInfo("DIARY.DAT").lastModified(), written);
         QVERIFY(!form->Second.isActive());
         SettingsBatch batch;
         QCOMPARE(ReadSettingInteger("WinLeft", 0), form->x());
@@ -456,7 +529,16 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(ReadSettingInteger("WinSplit", 0), 150);
 
         auto shown = Make(At(2025, 3, 7, 10, 0, 0));
+        QFile::remove("DIARY.DAT");
         shown->ExitClick();
+        QVERIFY(QFile::exists("DIARY.DAT"));
+
+        // Removed by another program while hidden: no new version, written back.
+        auto hidden = Make(At(2025, 3, 7, 10, 0, 0), {});
+        hidden->HideToTray();
+        hidden->WaitForSaves();
+        QFile::remove("DIARY.DAT");
+        hidden->ExitClick();
         QVERIFY(QFile::exists("DIARY.DAT"));
     }
 
@@ -491,6 +573,29 @@ class QuimbFormTest : public FormTest {
         form->PageControl->setCurrentWidget(form->NotesTreePage);
         QVERIFY(form->NotesPage);
         QCOMPARE(form->NotesPage->TreeWidth(), 200);
+    }
+
+    void APlacementOffEveryScreenComesBackOntoOne() {
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            int left, top;
+            QPoint expected;
+        } cases[] = {
+            {-30000, -30000, free.topLeft()},
+            {free.right() + 5000, 50, QPoint(free.right() + 1 - 600, 50)},
+            {40, 50, QPoint(40, 50)},  // on the screen: kept as it was
+        };
+        for (const auto& c : cases) {
+            {
+                SettingsBatch batch;
+                WriteSettingInteger("WinLeft", c.left);
+                WriteSettingInteger("WinTop", c.top);
+                WriteSettingInteger("WinWidth", 600);
+                WriteSettingInteger("WinHeight", 420);
+            }
+            auto form = Make(At(2025, 3, 7, 10, 0, 0));
+            QCOMPARE(form->pos(), c.expected);
+        }
     }
 
     void KeysSwitchPagesOpenHelpAndPagesKeepTheirFocus() {

@@ -105,7 +105,11 @@ std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending
     if (outcome.Saved())
         return {};
 
-    if (outcome.unreadable) {
+    if (!outcome.folderGone.empty()) {
+        m << "The data folder ";
+        m.File(outcome.folderGone) << " is gone (deleted or moved away): cannot save ";
+        m.File(outcome.folderGone / outcome.file.filename()) << ".";
+    } else if (outcome.unreadable) {
         m.File(outcome.file) << " could not be read (";
         m.Reason(outcome.error) << ") and is not overwritten.";
     } else if (outcome.error.step == "keep") {
@@ -139,8 +143,45 @@ std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending
     return m.Text();
 }
 
-void ReportUnreadable(const fs::path& file, const GuardedFile& guard) {
+std::string LeftoversText(const fs::path& file, const GuardedFile& guard, bool markup) {
+    if (guard.KeptLeftovers().empty())
+        return {};
+    Message m(markup);
+    m << "A save of ";
+    m.File(file) << " was cut short before it ended; what it was writing was kept as";
+    for (const fs::path& kept : guard.KeptLeftovers()) {
+        m.LineBreak();
+        m.File(kept);
+    }
+    m << ".";
+    return m.Text();
+}
+
+void ReportLoad(const fs::path& file, GuardedFile& guard) {
+    if (!guard.TakeLoadNews())
+        return;
     Tell(UnreadableText(file, guard, false), UnreadableText(file, guard, true));
+    Tell(LeftoversText(file, guard, false), LeftoversText(file, guard, true));
+}
+
+std::string OtherProgramText(const fs::path& file, GuardedFile::OnDisk found, bool markup) {
+    Message m(markup);
+    if (found == GuardedFile::OnDisk::Vanished) {
+        m.File(file) << " was removed by another program.";
+        m.LineBreak();
+        m << "Quimb95 keeps the data it shows and writes them back to the file when the "
+             "window is hidden.";
+    } else if (found == GuardedFile::OnDisk::Changed) {
+        m.File(file) << " was changed by another program while your changes were not in it.";
+        m.LineBreak();
+        m << "Quimb95 keeps your version; the other one is kept beside it when the window is "
+             "hidden.";
+    }
+    return m.Text();
+}
+
+void ReportOtherProgram(const fs::path& file, GuardedFile::OnDisk found) {
+    Tell(OtherProgramText(file, found, false), OtherProgramText(file, found, true));
 }
 
 void ReportSave(const SaveOutcome& outcome) {

@@ -22,9 +22,18 @@ std::string UnreadableText(const std::filesystem::path& file, const GuardedFile&
                            bool markup);
 std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending);
 
-// A file that could not be read whole at load. The box only while the program is not
+// What the last load of the file has to tell (it could not be read whole, leftovers of a
+// save ended by force were kept), once per load. The box only while the program is not
 // unattended (user_messages.h).
-void ReportUnreadable(const std::filesystem::path& file, const GuardedFile& guard);
+void ReportLoad(const std::filesystem::path& file, GuardedFile& guard);
+std::string LeftoversText(const std::filesystem::path& file, const GuardedFile& guard,
+                          bool markup);
+
+// Found at a restore: another program removed the file, or changed it while our data
+// were not in it. Ours stay; the text says what becomes of the file.
+std::string OtherProgramText(const std::filesystem::path& file, GuardedFile::OnDisk found,
+                             bool markup);
+void ReportOtherProgram(const std::filesystem::path& file, GuardedFile::OnDisk found);
 // Anything worth telling about a save.
 void ReportSave(const SaveOutcome& outcome);
 

@@ -130,6 +130,38 @@ class SaveReportTest : public FormTest {
         QVERIFY(fs::is_directory("DIARY.DAT"));
     }
 
+    // Both files unreadable: each is told once, however often the notes are joined.
+    void EachUnreadableFileIsToldOnce() {
+        fs::create_directory("DIARY.DAT");
+        fs::create_directory("NOTES.DAT");
+        BoxCloser closer;
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        form->notes();
+        QTRY_COMPARE(closer.seen.size(), 2);
+        form->JoinNotes();
+        QTest::qWait(100);
+        QCOMPARE(closer.seen.size(), 2);
+        QVERIFY(closer.seen[0].contains("DIARY.DAT"));
+        QVERIFY(closer.seen[1].contains("NOTES.DAT"));
+    }
+
+    // The data folder deleted while the program runs: the box names the folder and says
+    // it is gone, and the data go to the fallback folder.
+    void ADataFolderThatIsGoneIsNamed() {
+        BoxCloser closer;
+        const QString folder = QDir::currentPath();
+        auto form = Make(At(2025, 3, 7, 10, 0, 0));
+        form->notes();
+        QVERIFY(QDir(folder).removeRecursively());
+        form->HideToTray();
+        QTRY_VERIFY(form->DataUnsaved());
+        QTRY_VERIFY(!closer.seen.isEmpty());
+        QVERIFY2(closer.seen[0].startsWith("The data folder \\b" + folder +
+                                           "\\b is gone (deleted or moved away): cannot save"),
+                 qPrintable(closer.seen[0]));
+        QVERIFY(!QDir(state_.path() + "/Quimb95").entryList({"DIARY.DAT.unsaved-*"}).isEmpty());
+    }
+
     // An exit that nobody can be asked about (a signal, the session's end) shows no box
     // and ends; the data go to the side file beside the file. Last: the program stays
     // unattended from then on.

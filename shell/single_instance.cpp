@@ -87,7 +87,25 @@ QString InstanceServerName() {
     return dir + QStringLiteral("/TQuimbForm-") + QString::number(::getuid());
 }
 
-SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {}
+QStringList InstanceServerNames(const QString& dataFolder) {
+    const QString own = QStringLiteral("TQuimbForm-") + QString::number(::getuid());
+    QStringList names;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        names << runtime + QLatin1Char('/') + own;
+    names << QDir::tempPath() + QLatin1Char('/') + own;
+    if (!dataFolder.isEmpty())
+        names << dataFolder + QStringLiteral("/.") + own;
+    names.removeDuplicates();
+    return names;
+}
+
+SingleInstance::SingleInstance(QString name) : SingleInstance(QStringList{std::move(name)}) {}
+
+SingleInstance::SingleInstance(QStringList names) : names_(std::move(names)) {
+    if (!names_.isEmpty())
+        name_ = names_.first();
+}
 
 SingleInstance::~SingleInstance() {
     for (auto& [fd, peer] : peers_) {
@@ -105,9 +123,20 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::TakeLock() {
     if (lockFd_ < 0) {
-        // Not followed when it is a link, and not handed to the programs we start.
-        lockFd_ = ::open(QFile::encodeName(name_ + QStringLiteral(".lock")).constData(),
-                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // The first place that can hold the lock file; a place that cannot (a folder in
+        // the way, no right to write, another user's file) passes to the next.
+        lockProblem_.clear();
+        for (const QString& name : names_) {
+            // Not followed when it is a link, and not handed to the programs we start.
+            lockFd_ = ::open(QFile::encodeName(name + QStringLiteral(".lock")).constData(),
+                             O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (lockFd_ >= 0) {
+                name_ = name;
+                break;
+            }
+            lockProblem_ += QStringLiteral("\n%1.lock: %2")
+                                .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        }
         if (lockFd_ < 0)
             return false;
     }
@@ -122,9 +151,12 @@ SingleInstance::Start SingleInstance::HandOver(int waitMs) {
         if (TakeLock())
             return Start::Instance;
         if (lockFd_ < 0) {
-            // A lock we cannot even open (another user's file in a shared temporary
-            // folder): the socket alone has to tell.
-            return AskToRestore(name_, 1500) ? Start::HandedOver : Start::Instance;
+            // No lock anywhere: an instance that answers on any of the sockets takes over;
+            // otherwise running could put two instances on the same files.
+            for (const QString& name : names_)
+                if (AskToRestore(name, 500))
+                    return Start::HandedOver;
+            return Start::NoLock;
         }
         // An instance is alive; it may not listen yet.
         const int left = int(waitMs - waited.elapsed());
@@ -180,7 +212,10 @@ void SingleInstance::Accept() {
 }
 
 void SingleInstance::Read(int fd) {
-    Peer& peer = *peers_.at(fd);
+    const auto found = peers_.find(fd);
+    if (found == peers_.end())
+        return;
+    Peer& peer = *found->second;
     char bytes[512];
     ssize_t n;
     bool ended = false;
@@ -194,12 +229,13 @@ void SingleInstance::Read(int fd) {
     if (n == 0)
         ended = true;
     qsizetype end;
+    bool restore = false;
     while ((end = peer.received.indexOf('\n')) >= 0) {
         const QByteArray line = peer.received.left(end + 1);
         peer.received.remove(0, end + 1);
         if (line == kRestoreRequest) {
             (void)::send(fd, kRestoreAnswer, std::strlen(kRestoreAnswer), MSG_NOSIGNAL);
-            emit RestoreRequested();
+            restore = true;
         }
     }
     // A peer that sends rubbish or too much is dropped, as is one that is done.
@@ -208,6 +244,10 @@ void SingleInstance::Read(int fd) {
         ::close(fd);
         peers_.erase(fd);
     }
+    // Last, with the peer put away: a restore may show a box, whose event loop can bring
+    // this peer's end here again meanwhile.
+    if (restore)
+        emit RestoreRequested();
 }
 
 }  // namespace quimb

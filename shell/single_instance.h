@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -21,6 +22,10 @@ namespace quimb {
 // The socket's path: the user's runtime directory, "TQuimbForm-" and the user id. The
 // lock is the same path with ".lock" after it.
 QString InstanceServerName();
+// Where the lock and the socket may go, in order: the runtime directory, the temporary
+// folder, the data folder. Every start tries them in the same order, so all meet at the
+// first that can hold a lock.
+QStringList InstanceServerNames(const QString& dataFolder);
 
 // The request a second start sends, and the running instance's answer.
 inline constexpr char kRestoreRequest[] = "WMRestoreRequest\n";
@@ -33,9 +38,11 @@ class SingleInstance : public QObject {
         Instance,    // this process is the instance now: it holds the lock
         HandedOver,  // the running instance took the request: this process ends
         NoAnswer,    // an instance is alive but did not listen within the wait
+        NoLock,      // no place takes a lock and nobody answered: running could make two
     };
 
     explicit SingleInstance(QString name = InstanceServerName());
+    explicit SingleInstance(QStringList names);
     ~SingleInstance() override;
 
     // Before anything else of the program. A running instance that is still starting is
@@ -43,6 +50,8 @@ class SingleInstance : public QObject {
     Start HandOver(int waitMs = 10000);
     // Becomes the running instance (an event loop is needed from here on).
     bool Listen();
+    // The places tried and why each refused a lock (for the message at Start::NoLock).
+    QString LockProblem() const { return lockProblem_; }
 
   signals:
     void RestoreRequested();
@@ -53,7 +62,9 @@ class SingleInstance : public QObject {
     void Accept();
     void Read(int fd);
 
-    QString name_;
+    QStringList names_;
+    QString name_;  // the place in use
+    QString lockProblem_;
     int lockFd_ = -1;
     // A plain Unix socket: Qt's network module would cost every start its libraries.
     int listenFd_ = -1;

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +102,31 @@ class SingleInstanceTest : public QObject {
         first.reset();
         QCOMPARE(second.HandOver(300), SingleInstance::Start::Instance);
         QVERIFY(second.Listen());
+    }
+
+    // A place that cannot hold the lock (a folder in the way, a folder nobody can write)
+    // passes to the next; all starts meet there. With no place at all nobody runs beside
+    // a running instance.
+    void TheLockMovesToTheNextPlaceThatTakesIt() {
+        const QString blocked = dir_.path() + "/blocked/TQuimbForm-test";
+        QVERIFY(QDir().mkpath(blocked + ".lock"));  // a folder where the lock file goes
+        const QStringList names{blocked, dir_.path() + "/missing/TQuimbForm-test", Name()};
+        SingleInstance first(names);
+        QCOMPARE(first.HandOver(200), SingleInstance::Start::Instance);
+        QVERIFY(first.Listen());
+        QVERIFY(QFile::exists(Name() + ".lock"));
+        QSignalSpy restores(&first, &SingleInstance::RestoreRequested);
+        std::atomic<int> result{-1};
+        std::thread second([&] { result = int(SingleInstance(names).HandOver(2000)); });
+        QTRY_COMPARE(result.load(), int(SingleInstance::Start::HandedOver));
+        second.join();
+        QTRY_COMPARE(restores.count(), 1);
+
+        const QStringList nowhere{blocked};
+        QCOMPARE(SingleInstance(nowhere).HandOver(200), SingleInstance::Start::NoLock);
+        SingleInstance noLock(nowhere);
+        QCOMPARE(noLock.HandOver(200), SingleInstance::Start::NoLock);
+        QVERIFY(noLock.LockProblem().contains("blocked/TQuimbForm-test.lock"));
     }
 
     void TerminationSignalsArriveAsEvents() {

@@ -44,6 +44,7 @@ void GuardedFile::Loaded(const FileError& error, const FileStamp& stamp, std::ui
     stamp_ = error.code == ENOENT ? FileStamp{} : stamp;
     hash_ = hash;
     notInFile_ = Unreadable();
+    loadNews_ = Unreadable() || !keptLeftovers_.empty();
     // The data in memory no longer carry on from those in the side file.
     failureSide_.clear();
 }

@@ -63,6 +63,13 @@ class GuardedFile {
     bool Unreadable() const { return loadError_ && loadError_.code != ENOENT; }
     // Temporaries of a save ended by force, kept by the last load as side files.
     const std::vector<std::filesystem::path>& KeptLeftovers() const { return keptLeftovers_; }
+    // True once after a load that has something to tell (the file could not be read whole,
+    // leftovers were kept), so that the user is told once however often it is asked.
+    bool TakeLoadNews() {
+        const bool news = loadNews_;
+        loadNews_ = false;
+        return news;
+    }
 
     // What became of the file since we last read or wrote it.
     enum class OnDisk {
@@ -105,6 +112,7 @@ class GuardedFile {
     bool notInFile_ = false;
     std::filesystem::path folder_;  // the file's folder, absolute, as first read
     std::vector<std::filesystem::path> keptLeftovers_;
+    bool loadNews_ = false;
     // The side file of a failed save, removed once the file itself is saved again (the
     // data saved then carry on from the same data, so nothing in it is lost).
     std::filesystem::path failureSide_;

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "notes/ui/memo_text.h"
 #include "notes/ui/notes_page.h"
@@ -19,7 +20,13 @@ TNotesMemo::TNotesMemo(TNotesPage* page, QWidget* parent) : QPlainTextEdit(paren
 }
 
 PageLines TNotesMemo::Lines() const {
-    return LinesFromMemoText(toPlainText());
+    // The raw text: toPlainText would turn every no-break space of the page into a plain
+    // one, changing bytes the user never touched.
+    QString text = document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return LinesFromMemoText(text);
 }
 
 void TNotesMemo::SetLines(const PageLines& lines) {

@@ -310,6 +310,17 @@ class NotesPageTest : public QObject {
         QCOMPARE(f.Stored().Lines, LineList{"a\tb?\x9ax?y"});
     }
 
+    // Typing on a page changes its bytes only where the user typed: no-break spaces
+    // elsewhere on the page stay what they are.
+    void anEditChangesOnlyWhatWasTyped() {
+        PageFixture f(TextBook({"a\xa0" "b", "\xa0\xa0"}));
+        f.memo()->setFocus();
+        QTest::keyClick(f.memo(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f.memo(), Qt::Key_Left);  // the end of the last line
+        QTest::keyClicks(f.memo(), "c");
+        QCOMPARE(f.Stored().Lines, (LineList{"a\xa0" "b", "\xa0\xa0" "c"}));
+    }
+
     void undoTakesBackTheLastStep() {
         PageFixture f(TextBook({"keep"}));
         f.memo()->setFocus();
