@@ -67,6 +67,10 @@ FileError GuardedFile::Load(const fs::path& file,
         &stamp);
     if (error.code == EILSEQ)
         error.what = "an end-of-file mark (byte 26) stands before data that would be lost";
+    // A file that could not even be opened is still known by its stamp: found the same
+    // later, it was not changed.
+    if (error && !stamp.exists)
+        stamp = StampOf(file);
     Loaded(error, stamp, hash.Value());
     return error;
 }
