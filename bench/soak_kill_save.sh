@@ -30,18 +30,7 @@ if [ "$mode" = replace ]; then
         pid=$SAVER_PID
         read -r line <&"${SAVER[0]}" || true
         [ "$line" = saving ] || { echo "run $i: the saver said '$line'" >&2; exit 1; }
-        sleep "$(printf '0.%03d' $((RANDOM % 51)))"
-        { for ((s = 0; s < 384; s++)); do
-              [ "$s" -eq 0 ] && printf '000000theirs %06d\r\n' "$i"
-              printf '\377\r\n'
-          done; } >"$dir/theirs.tmp"
-        # Swapped in, so that what theirs displaced is seen: a version of ours that was
-        # already in place and that they replace is their loss, not the saver's.
-        python3 -c 'import ctypes, sys
-libc = ctypes.CDLL(None, use_errno=True)
-if libc.renameat2(-100, sys.argv[1].encode(), -100, sys.argv[2].encode(), 2) != 0:
-    sys.exit("renameat2: errno %d" % ctypes.get_errno())' "$dir/theirs.tmp" "$dir/data/DIARY.DAT"
-        mv "$dir/theirs.tmp" "$dir/displaced"
+        "$saver" theirs "$dir/data" "$i" $((RANDOM % 51)) || { echo "run $i: theirs failed" >&2; exit 1; }
         wait "$pid" || { echo "run $i: the save failed" >&2; exit 1; }
         for marker in "$(printf 'generation %06d' "$i")" "$(printf 'theirs %06d' "$i")"; do
             found=0

@@ -4,15 +4,22 @@
 //                                       of about 5 MB
 //   soak_saver save <dir> <gen>         loads both, marks them with the generation, prints
 //                                       "saving", saves both, prints "saved"
+//   soak_saver theirs <dir> <gen> <ms>  another program: after <ms> milliseconds swaps its
+//                                       own DIARY.DAT (one entry "theirs <gen>") in, and
+//                                       keeps what it displaced as <dir>/../displaced
 //   soak_saver check <dir> <old> <gen>  says of each file whether it holds the bytes it had
 //                                       before (kept in <old>) or the ones generation
 //                                       <gen> made from them, and names anything else left
 //                                       in <dir>
+#include <fcntl.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "diary/diary.h"
 #include "notes/notes.h"
@@ -130,6 +137,24 @@ int Check(const fs::path& dir, const fs::path& old, int gen) {
     return bad;
 }
 
+int Theirs(const fs::path& dir, int gen, int ms) {
+    std::string bytes;
+    char line[64];
+    std::snprintf(line, sizeof line, "000000theirs %06d\r\n", gen);
+    bytes += line;
+    for (int s = 0; s < SlotCount; ++s) bytes += "\xff\r\n";
+    const fs::path mine = dir.parent_path() / "theirs.tmp";
+    if (ReplaceFile(mine, bytes))
+        return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    // Swapped in, so that what it displaced is seen: a version of the saver's already in
+    // place that this one replaces is this program's doing, not a loss by the saver.
+    if (::renameat2(AT_FDCWD, mine.c_str(), AT_FDCWD, (dir / "DIARY.DAT").c_str(),
+                    RENAME_EXCHANGE) != 0)
+        return 1;
+    return ::rename(mine.c_str(), (dir.parent_path() / "displaced").c_str()) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +163,8 @@ int main(int argc, char** argv) {
         return Make(argv[2]);
     if (mode == "save" && argc == 4)
         return Save(argv[2], std::atoi(argv[3]));
+    if (mode == "theirs" && argc == 5)
+        return Theirs(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (mode == "check" && argc == 5)
         return Check(argv[2], argv[3], std::atoi(argv[4]));
     std::fprintf(stderr, "usage: soak_saver make DIR | save DIR GEN | check DIR OLD GEN\n");

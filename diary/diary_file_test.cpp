@@ -135,9 +135,8 @@ TEST_F(DiaryFile, ReadingRulesForOddLines) {
          {{0, 0, 0, "a"}, {0, 0, 0, "b"}},
          {{0, 0, 0, "c"}},
          "000000a\r\n000000b\r\n\xFF\r\n000000c\r\n\xFF\r\n"},
-        {"byte 26 ends the file",
-         "000000ab\x1A"
-         "cd\r\n\xFF\r\n000000e\r\n",
+        {"byte 26 ends the file where only line ends and more of it follow",
+         "000000ab\x1A\r\n\x1A\x1A\n",
          {{0, 0, 0, "ab"}},
          {},
          "000000ab\r\n\xFF\r\n\xFF\r\n"},
@@ -156,6 +155,15 @@ TEST_F(DiaryFile, ReadingRulesForOddLines) {
         ASSERT_TRUE(d.SaveDiary());
         EXPECT_EQ(ReadFile(d.DiaryFilePath()), c.written + Markers(382)) << c.name;
     }
+    // Before anything else the file was not read whole: never replaced.
+    const std::string cut = "000000ab\x1A" "cd\r\n\xFF\r\n000000e\r\n";
+    WriteFile(d.DiaryFilePath(), cut);
+    d.LoadDiary();
+    EXPECT_EQ(Chain(d.DiarySlots[0].get()), (std::vector<E>{{0, 0, 0, "ab"}}));
+    EXPECT_TRUE(d.FileGuard.Unreadable());
+    EXPECT_EQ(d.FileGuard.LoadError().code, EILSEQ);
+    EXPECT_FALSE(d.SaveDiary());
+    EXPECT_EQ(ReadFile(d.DiaryFilePath()), cut);
 }
 
 TEST_F(DiaryFile, EntriesPastTheLastMarkerJoinTheLastSlot) {

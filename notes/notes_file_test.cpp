@@ -182,11 +182,19 @@ TEST_F(NotesFileTest, LinesEndedByCrAloneOrLfAloneReadLikeCrLf) {
     }
 }
 
+// Byte 26 ends the file when only line ends and more of it follow; before anything else
+// the file was not read whole, and it is never replaced.
 TEST_F(NotesFileTest, ByteTwentySixEndsTheFile) {
-    WriteFile(Record(1, '0', "Root") + "kept\x1alost\r\n" + Record(2, '0', "Lost"));
-    notes.LoadNotes();
-    EXPECT_EQ(Outline(notes),
-              "[Root] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n  |kept\n");
+    for (const std::string& after : {std::string("\x1a\r\n\x1a"), std::string("\x1alost\r\n")}) {
+        const bool whole = after.find("lost") == std::string::npos;
+        SCOPED_TRACE(whole);
+        WriteFile(Record(1, '0', "Root") + "kept" + after + Record(2, '0', "Lost"));
+        if (whole)
+            WriteFile(Record(1, '0', "Root") + "kept" + after);
+        EXPECT_EQ(notes.LoadNotes(), whole);
+        EXPECT_EQ(Outline(notes),
+                  "[Root] icon 0 view 0 widths 64 64 64 64 64 64 64 64 64 64\n  |kept\n");
+    }
 }
 
 TEST_F(NotesFileTest, DamagedRecordFieldsReadAsZero) {
@@ -465,7 +473,7 @@ TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
         file += std::string(cut - file.size(), 'x');  // a line whose CR LF straddles the cut...
         file.append("\r\n\nLF alone\r").append(Record(2, '1', "After the cut")).append("tail");
         if (cut == 2 * piece - 1)
-            file.append("\x1a").append(Record(2, '0', "Not read"));
+            file.append("\x1a\r\n\x1a");
         WriteFile(file);
         notes.LoadNotes();
         const std::string fromFile = Outline(notes);
@@ -473,7 +481,7 @@ TEST_F(NotesFileTest, LinesCutByTheReadingPiecesReadWhole) {
         EXPECT_EQ(fromFile, Outline(notes));
         EXPECT_NE(fromFile.find("\n  |" + std::string(10, 'x')), std::string::npos);
         EXPECT_NE(fromFile.find("  |\n  |LF alone\n  [After the cut]"), std::string::npos);
-        EXPECT_EQ(fromFile.find("Not read"), std::string::npos);
+        EXPECT_FALSE(notes.FileGuard.Unreadable());
     }
 }
 

@@ -12,16 +12,16 @@ namespace quimb {
 
 class PieceLines {
   public:
-    // Calls line(std::string_view) for every whole line of the piece. False when the
-    // end-of-file byte stands before anything but more of them and line ends: the text
-    // after it would be lost, so the file cannot count as read.
+    // Calls line(std::string_view) for every whole line of the piece up to the end-of-file
+    // byte. False when that byte stands before anything but more of them and line ends:
+    // the text after it would be lost, so the file cannot count as read.
     template <class Line>
     bool Feed(std::string_view bytes, Line&& line) {
         if (ended_)
             return OnlyTrailing(bytes);
+        bool understood = true;
         if (std::size_t end = bytes.find('\x1a'); end != std::string_view::npos) {
-            if (!OnlyTrailing(bytes.substr(end)))
-                return false;
+            understood = OnlyTrailing(bytes.substr(end));
             bytes = bytes.substr(0, end);
             ended_ = true;
         }
@@ -49,7 +49,7 @@ class PieceLines {
         }
         if (lines.EndedOnCr())
             afterCr_ = true;
-        return true;
+        return understood;
     }
 
     // The last line, when the text did not end with a line end.
