@@ -3,8 +3,10 @@
 #   start and stays byte for byte; the hide puts what was typed into the side file;
 # - a DIARY.DAT that is a pipe, and a NOTES.DAT linked to an endless device, hold nothing
 #   up: the window comes, the hide does not freeze, and SIGTERM ends the program.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start
 
 write_diary 3 5 "010930Dentist" "011000Second entry"

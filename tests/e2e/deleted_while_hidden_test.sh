@@ -1,8 +1,10 @@
 # DIARY.DAT removed by another program while the window is hidden (a sync tool between two
 # versions) is no empty diary: the restore keeps the entries and says so, and the next
 # hide writes them back.
+# e2e-labels: sanitizer
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start
 
 write_diary 3 5 "010930Dentist"

@@ -3,6 +3,7 @@
 # instance.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+e2e_expect_boxes  # the test reads and closes the boxes it brings about
 mkdir -p "$XDG_RUNTIME_DIR/TQuimbForm-$(id -u).lock"
 export TMPDIR="$E2E_DIR/tmp"
 mkdir -p "$TMPDIR"
