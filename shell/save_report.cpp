@@ -148,7 +148,7 @@ std::string LeftoversText(const fs::path& file, const GuardedFile& guard, bool m
         return {};
     Message m(markup);
     m << "A save of ";
-    m.File(file) << " was cut short before it ended; what it was writing was kept as";
+    m.File(file) << " was cut short; the new file it had made was kept as";
     for (const fs::path& kept : guard.KeptLeftovers()) {
         m.LineBreak();
         m.File(kept);

@@ -20,14 +20,14 @@ close_window "$main"
 wait_window_gone Quimb95
 box=$(wait_window Quimb95 10)  # the error box of the failed write, titled like the program
 cmp -s DIARY.DAT expected.dat || e2e_fail "hiding did not write the diary"
-rm DIARY.DAT  # what the exit writes, if anything, is seen afresh
+written=$(stat -c %i.%Y DIARY.DAT)  # a save would put a new file in its place
 kill -TERM "$QUIMB_PID"
 quimb_wait_exit 5
 [ "$QUIMB_STATUS" -eq 0 ] || e2e_fail "ended with status $QUIMB_STATUS"
 grep -q "^quimb95: Failed to set data for 'WinLeft'$" "$E2E_DIR/quimb.log" ||
     e2e_fail "the failed write at exit was not told on standard error"
 # Hidden since the save at hiding and unchanged since: nothing more to write.
-[ ! -e DIARY.DAT ] || e2e_fail "the exit wrote DIARY.DAT although nothing changed"
+[ "$(stat -c %i.%Y DIARY.DAT)" = "$written" ] || e2e_fail "the exit wrote DIARY.DAT although nothing changed"
 rmdir "$SETTINGS"
 cp expected.dat DIARY.DAT
 
