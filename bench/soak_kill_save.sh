@@ -5,7 +5,8 @@
 # save made it, and no temporary may be left. Not part of the test command: it takes
 # minutes. Usage: bench/soak_kill_save.sh [build-dir]   (RUNS=n, TMPDIR=folder to use)
 # MODE=replace: no kill; instead another process (a sync tool) puts its own DIARY.DAT in
-# place at a random moment 0-50 ms into each save (RUNS=100 by default). Every version
+# place at a random moment 0-50 ms into each save (RUNS=100 by default; REPLACE_MS=n for
+# 0 to n-1 ms). Every version
 # ever written, ours and theirs, must be found whole afterwards: as DIARY.DAT itself or
 # as one of the files kept beside it (.changed-*, .unsaved-*).
 set -euo pipefail
@@ -30,7 +31,7 @@ if [ "$mode" = replace ]; then
         pid=$SAVER_PID
         read -r line <&"${SAVER[0]}" || true
         [ "$line" = saving ] || { echo "run $i: the saver said '$line'" >&2; exit 1; }
-        "$saver" theirs "$dir/data" "$i" $((RANDOM % 51)) || { echo "run $i: theirs failed" >&2; exit 1; }
+        "$saver" theirs "$dir/data" "$i" $((RANDOM % ${REPLACE_MS:-51})) || { echo "run $i: theirs failed" >&2; exit 1; }
         wait "$pid" || { echo "run $i: the save failed" >&2; exit 1; }
         for marker in "$(printf 'generation %06d' "$i")" "$(printf 'theirs %06d' "$i")"; do
             found=0
