@@ -476,12 +476,7 @@ void TQuimbForm::TakeSaveOutcomes() {
             dataOnlyInMemory_ = dataOnlyInMemory_ || outcome.OnlyInMemory();
         }
         trayTipDirty_ = true;
-        for (const SaveOutcome& outcome : batch) {
-            // What we left: anything else found at a restore came from another program.
-            if (outcome.file == diary_.DiaryFilePath())
-                DiaryFileAge = outcome.after;
-            ReportSave(outcome);
-        }
+        for (const SaveOutcome& outcome : batch) ReportSave(outcome);
     }
 }
 

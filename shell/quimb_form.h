@@ -104,7 +104,6 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // tests stand in for a tray host).
     std::function<bool()> TrayHostPresent;
     bool AlarmPending = false;
-    FileStamp DiaryFileAge;
     // Today as "ddd, d mmm yyyy" in Windows-1250, for the notes page to paste.
     std::string TodayText() const;
     int TodaySlot = 0;
