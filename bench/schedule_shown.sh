@@ -10,7 +10,7 @@
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 if [ -z "${SHOWN_UNDER_XVFB:-}" ]; then
-    SHOWN_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    SHOWN_UNDER_XVFB=1 exec bash "$(dirname "$0")/../tests/e2e/x_display.sh" "$0" "$@"
 fi
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-10}

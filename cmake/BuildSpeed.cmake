@@ -13,7 +13,11 @@ set(quimb_ccache_pch_env
 if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER})
   find_program(QUIMB_CCACHE ccache)
   if(QUIMB_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${quimb_ccache_pch_env} ${QUIMB_CCACHE})
+    # Paths relative to the source tree, and the build folder left out of the key: a fresh
+    # clone elsewhere (a CI run, a second worktree) then reuses what any clone compiled. The
+    # price is that debug information from the cache names the first clone's folder.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${quimb_ccache_pch_env}
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${QUIMB_CCACHE})
     message(STATUS "Compiler cache: ${QUIMB_CCACHE}")
   endif()
 elseif(QUIMB_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")

@@ -33,6 +33,7 @@
 
 #include "controls/focus_return.h"
 #include "controls/message_symbol.h"
+#include "controls/screen_fit.h"
 #include "settings/autostart.h"
 #include "text/cp1250.h"
 
@@ -493,22 +494,13 @@ QSize TPropertiesForm::NaturalSize() const {
 
 void TPropertiesForm::FitScreen() {
     const QSize natural = NaturalSize();
-    const QScreen* here = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!here) {
+    const QRect free = FreeScreenArea(this);
+    if (free.isEmpty()) {
         setMaximumSize(natural);
         resize(natural);
         return;
     }
-    // The frame the window manager adds is known only once it has framed the window: until
-    // then a title bar's worth is kept free.
-    const QRect free = here->availableGeometry();
-    const bool frameKnown = isVisible() && frameGeometry() != geometry();
-    const QMargins frame = frameKnown ? QMargins(geometry().left() - frameGeometry().left(),
-                                                 geometry().top() - frameGeometry().top(),
-                                                 frameGeometry().right() - geometry().right(),
-                                                 frameGeometry().bottom() - geometry().bottom())
-                                      : QMargins(4, 2 * fontMetrics().height() + 4, 4, 4);
-    const QSize room = free.marginsRemoved(frame).size();
+    const QSize room = free.marginsRemoved(WindowFrameMargins(this)).size();
     QSize want = natural;
     // Too short: the controls scroll, and the scroll bar takes its width beside them.
     if (natural.height() > room.height())
@@ -516,17 +508,7 @@ void TPropertiesForm::FitScreen() {
                                               PanelScroll->verticalScrollBar());
     setMaximumSize(want);
     resize(want.boundedTo(room));
-    QRect place = frameGeometry();
-    place.setSize(size().grownBy(frame));
-    if (place.right() > free.right())
-        place.moveRight(free.right());
-    if (place.bottom() > free.bottom())
-        place.moveBottom(free.bottom());
-    if (place.left() < free.left())
-        place.moveLeft(free.left());
-    if (place.top() < free.top())
-        place.moveTop(free.top());
-    move(place.topLeft());
+    KeepInsideFreeScreen(this);
 }
 
 void TPropertiesForm::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "controls/focus_return.h"
+#include "controls/screen_fit.h"
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "diary/ui/calendar_images.h"
@@ -419,6 +420,9 @@ void TScheduleForm::ReadPlacement() {
     bool onScreen = screens.isEmpty();
     for (const QScreen* s : screens) onScreen = onScreen || s->geometry().intersects(topEdge);
     move(onScreen ? QPoint(left, top) : QPoint(kDesignLeft, kDesignTop));
+    // A place kept from a larger screen or a smaller scale must not put the bottom edge and
+    // its size grip out of reach.
+    KeepInsideFreeScreen(this);
 }
 
 void TScheduleForm::WritePlacement() const {

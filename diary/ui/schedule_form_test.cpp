@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -471,13 +473,46 @@ class ScheduleFormTest : public QObject {
         const int back[] = {30, 40, 420, 260};
         for (int i = 0; i < 4; ++i) QCOMPARE(ReadSettingInteger(names[i], -1), back[i]);
     }
+
+    // A place kept from a larger screen (or at a smaller scale) is brought inside the free
+    // part of the screen, size grip and all.
+    void APlaceLargerThanTheScreenIsBroughtInside() {
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("SchWinLeft", free.right() - 100);
+            WriteSettingInteger("SchWinTop", free.bottom() - 100);
+            WriteSettingInteger("SchWinWidth", free.width() + 500);
+            WriteSettingInteger("SchWinHeight", free.height() + 500);
+        }
+        auto placed = MakeForm();
+        placed->show();
+        QVERIFY(QTest::qWaitForWindowExposed(placed.get()));
+        QVERIFY2(free.contains(placed->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                .arg(placed->frameGeometry().x())
+                                .arg(placed->frameGeometry().y())
+                                .arg(placed->frameGeometry().width())
+                                .arg(placed->frameGeometry().height())
+                                .arg(free.width())
+                                .arg(free.height())));
+        QVERIFY(placed->width() >= TScheduleForm::kMinWidth);
+        ClearPlacement();
+    }
 };
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen as large as a common desktop's, so that the window's own place fits it.
+    QFile screens(home.filePath(QStringLiteral("screens.json")));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "offscreen") && screens.open(QIODevice::WriteOnly)) {
+        screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+                          "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     ScheduleFormTest test;
     return QTest::qExec(&test, argc, argv);

@@ -2,11 +2,13 @@
 // the tool buttons, pmNotes and the keys.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
+#include "controls/keyboard_menus.h"
 #include "notes/ui/testing/notes_page_fixture.h"
 
 using namespace quimb;
@@ -206,6 +208,41 @@ class NotesOperationsTest : public QObject {
         const QRect below = f.grid()->visualRect(f.grid()->model()->index(1, 1));
         QCOMPARE(f.page->pmNotes->pos(), f.grid()->viewport()->mapToGlobal(below.topLeft()));
         f.page->pmNotes->close();
+    }
+
+    // The text page and the tree have their menus on the keyboard too: Shift+F10, as the
+    // main window installs it, and the menu key, which the window system turns into a
+    // keyboard request for a menu at the caret of the focused control.
+    void theTextAndTreeMenusOpenFromTheKeyboard_data() {
+        QTest::addColumn<bool>("inTree");
+        QTest::addColumn<bool>("menuKey");
+        QTest::newRow("text, Shift+F10") << false << false;
+        QTest::newRow("text, menu key") << false << true;
+        QTest::newRow("tree, Shift+F10") << true << false;
+        QTest::newRow("tree, menu key") << true << true;
+    }
+    void theTextAndTreeMenusOpenFromTheKeyboard() {
+        QFETCH(bool, inTree);
+        QFETCH(bool, menuKey);
+        KeyboardMenus::Install();
+        PageFixture f(Record(1, 0, "Root") + Lines({"first line", "second line"}));
+        QWidget* target = inTree ? static_cast<QWidget*>(f.tree()) : f.memo();
+        QMenu* menu = inTree ? f.page->pmNotesTree : f.page->pmNotes;
+        target->activateWindow();
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        if (menuKey) {
+            const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &request);
+        } else {
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(menu->isVisible());
+        // At the caret or the selected category, inside the widget, not at the screen's corner.
+        QVERIFY2(target->rect().adjusted(-2, -2, 2, 2).contains(target->mapFromGlobal(menu->pos())),
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(menu->pos().x()).arg(menu->pos().y())));
+        menu->close();
     }
 };
 

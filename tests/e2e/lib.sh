@@ -123,8 +123,14 @@ quimb_wait_exit() {
 }
 
 # Mapped top-level windows with exactly this title (the tray icon's window lives inside
-# the tray, deeper down, and is not counted).
-top_windows() { xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null; }
+# the tray, deeper down, and is not counted), of the program under test once it has
+# started: found by its pid, so that no other program's window of that name is taken.
+top_windows() {
+    xdotool search --all --onlyvisible --maxdepth 1 ${QUIMB_PID:+--pid "$QUIMB_PID"} \
+        --name "^$1\$" 2>/dev/null
+}
+# Every such window on the test's display, whichever process shows it.
+display_windows() { xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null; }
 
 window_shown() { [ -n "$(top_windows "$1")" ]; }
 

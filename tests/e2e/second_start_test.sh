@@ -25,7 +25,7 @@ elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 echo "second start took ${elapsed_ms} ms"
 
 wait_window Quimb95 >/dev/null
-[ "$(top_windows Quimb95 | wc -l)" -eq 1 ] || e2e_fail "a second main window appeared"
+[ "$(display_windows Quimb95 | wc -l)" -eq 1 ] || e2e_fail "a second main window appeared"
 # The second start's unknown parameter raised no box: it never looked at it.
 window_shown PORUKA && e2e_fail "the second start showed a message box"
 [ "$before" = "$(files_state)" ] || e2e_fail "files changed: $(diff <(echo "$before") <(files_state))"

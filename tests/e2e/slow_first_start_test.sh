@@ -25,8 +25,9 @@ if kill -0 "$first" 2>/dev/null; then ended=$second survivor=$first; else ended=
 status=0
 wait "$ended" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "the start that gave way ended with status $status"
+QUIMB_PID=$survivor
 wait_window Quimb95 >/dev/null
 sleep 1
-[ "$(top_windows Quimb95 | wc -l)" -eq 1 ] || e2e_fail "$(top_windows Quimb95 | wc -l) main windows"
+[ "$(display_windows Quimb95 | wc -l)" -eq 1 ] || e2e_fail "$(display_windows Quimb95 | wc -l) main windows"
 kill -0 "$survivor" || e2e_fail "the instance ended too"
 echo PASS

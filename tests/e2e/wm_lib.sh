@@ -29,7 +29,9 @@ key() {
 }
 
 # Under a window manager the program's windows sit inside its frames, one level down.
-wm_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+wm_windows() {
+    xdotool search --all --onlyvisible ${QUIMB_PID:+--pid "$QUIMB_PID"} --name "^$1\$" 2>/dev/null
+}
 wm_shown() { [ -n "$(wm_windows "$1")" ]; }
 wm_wait_window() {
     local title=$1 timeout=${2:-10}
