@@ -8,27 +8,39 @@ e2e_expect_boxes  # the test reads and closes the boxes it brings about
 tray_start  # hiding needs a tray host; without one the window goes to the task bar
 
 # 1. Settings that cannot be written (a directory where the file should be; root cannot
-#    write there either). The first tick's record of the month fails with a box while the
-#    window is hidden; SIGTERM still ends the program, writing what it can.
+#    write there either). The start's first tick records the month, which fails with a box;
+#    SIGTERM with that box open still ends the program, writing what it can.
 mkdir -p "$SETTINGS"
 write_diary 6 15 "010930Dentist" "000000Bring the papers"
 cp DIARY.DAT expected.dat
-# Two seconds before a minute turns, so that the first tick comes soon.
 E2E_FAKETIME="2025-03-05 09:29:58" quimb_start
-main=$(wait_window Quimb95)
-close_window "$main"
-wait_window_gone Quimb95
-box=$(wait_window Quimb95 10)  # the error box of the failed write, titled like the program
-cmp -s DIARY.DAT expected.dat || e2e_fail "hiding did not write the diary"
-written=$(stat -c %i.%Y DIARY.DAT)  # a save would put a new file in its place
+box_beside_window() { [ "$(top_windows Quimb95 | wc -l)" -ge 2 ]; }  # titled like the program
+e2e_wait_until 20 box_beside_window || e2e_fail "no error box beside the window"
 kill -TERM "$QUIMB_PID"
 quimb_wait_exit 5
 [ "$QUIMB_STATUS" -eq 0 ] || e2e_fail "ended with status $QUIMB_STATUS"
 grep -q "^quimb95: Failed to set data for 'WinLeft'$" "$E2E_DIR/quimb.log" ||
     e2e_fail "the failed write at exit was not told on standard error"
-# Hidden since the save at hiding and unchanged since: nothing more to write.
-[ "$(stat -c %i.%Y DIARY.DAT)" = "$written" ] || e2e_fail "the exit wrote DIARY.DAT although nothing changed"
+cmp -s DIARY.DAT expected.dat || e2e_fail "the exit changed the diary"
 rmdir "$SETTINGS"
+
+# Hidden since the save at hiding and unchanged since: the exit has nothing more to write.
+# The month is recorded already, so that no change of month touches the diary meanwhile.
+: >"$E2E_DIR/quimb.log"
+printf '[All]\nMonth=%s\n' "$(date +%-m)" >"$SETTINGS"
+quimb_start
+main=$(wait_window Quimb95)
+close_window "$main"
+wait_window_gone Quimb95
+# The save at hiding runs on a thread of its own: the file stands still once it landed.
+e2e_wait_until 5 bash -c 'a=$(stat -c %i.%Y DIARY.DAT); sleep 0.5; [ "$a" = "$(stat -c %i.%Y DIARY.DAT)" ]' ||
+    e2e_fail "DIARY.DAT keeps changing"
+cmp -s DIARY.DAT expected.dat || e2e_fail "hiding did not write the diary"
+written=$(stat -c %i.%Y DIARY.DAT)
+kill -TERM "$QUIMB_PID"
+quimb_wait_exit 5
+[ "$QUIMB_STATUS" -eq 0 ] || e2e_fail "hidden: ended with status $QUIMB_STATUS"
+[ "$(stat -c %i.%Y DIARY.DAT)" = "$written" ] || e2e_fail "the exit wrote DIARY.DAT although nothing changed"
 cp expected.dat DIARY.DAT
 
 # 2. SIGTERM while the start shows "Invalid Parameter": the box goes, the start finishes

@@ -1,6 +1,7 @@
 # Shared helpers of the whole-program tests. Each test script sources this file and runs
 # under an X server of its own (x_display.sh exports DISPLAY and XAUTHORITY), with
-# $QUIMB95 the program and $E2E_X_CLOSE the close helper (both set by ctest).
+# $QUIMB95 the program and $E2E_X_CLOSE and $E2E_X_TRAY the X helpers (set by ctest; the
+# tray helper is looked for beside the close helper otherwise).
 # e2e_setup gives it an empty working directory, its own settings home and runtime
 # directory, and cleans up whatever it started.
 #
@@ -9,6 +10,7 @@
 # and the test fails at its next wait. A test that expects boxes calls e2e_expect_boxes
 # before it starts the program.
 set -euo pipefail
+E2E_X_TRAY=${E2E_X_TRAY:-$(dirname "${E2E_X_CLOSE:-.}")/e2e_x_tray}
 
 E2E_PIDS=()
 QUIMB_PID=""
@@ -147,6 +149,14 @@ wait_window_gone() {
         e2e_fail "window \"$title\" still shown"
 }
 
+# Waits until the window of that id is no longer shown (when another window of the same
+# title may appear meanwhile, as the program's own boxes do).
+wait_window_id_gone() {
+    local id=$1 timeout=${2:-5}
+    e2e_wait_until "$timeout" bash -c "! xwininfo -id $id 2>/dev/null | grep -q 'Map State: IsViewable'" ||
+        e2e_fail "window $id still shown"
+}
+
 # The close box of a window (without a window manager we send its message ourselves).
 close_window() { "$E2E_X_CLOSE" "$1"; }
 
@@ -159,7 +169,9 @@ tray_start() {
         trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
             --transparent false >>"$E2E_DIR/trayer.log" 2>&1 &
         E2E_PIDS+=("$!")
-        e2e_wait_until 5 xdotool search --class trayer && return 0
+        # Its window comes a moment before it takes the tray's selection, which is what
+        # the program looks for.
+        e2e_wait_until 5 "$E2E_X_TRAY" && return 0
         kill "$!" 2>/dev/null || true
     done
     e2e_fail "trayer did not start: $(tail -n 5 "$E2E_DIR/trayer.log" 2>/dev/null)"
