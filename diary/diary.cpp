@@ -121,18 +121,20 @@ void Diary::CompactDay(int slot) {
     struct Content {
         std::uint8_t Locked, EventType;
         std::uint16_t Time;
+        std::uint32_t Id;
         EntryText Text;
     };
     std::vector<Content> contents;
     contents.reserve(nodes.size());
     for (const std::uint64_t o : order) {
         TEvents& e = *nodes[std::size_t(o & 0xFFFFFFFFu)];
-        contents.push_back({e.Locked, e.EventType, e.Time, std::move(e.Text)});
+        contents.push_back({e.Locked, e.EventType, e.Time, e.Id, std::move(e.Text)});
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i]->Locked = contents[i].Locked;
         nodes[i]->EventType = contents[i].EventType;
         nodes[i]->Time = contents[i].Time;
+        nodes[i]->Id = contents[i].Id;
         nodes[i]->Text = std::move(contents[i].Text);
     }
 

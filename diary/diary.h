@@ -36,6 +36,10 @@ struct TEvents {
     std::uint8_t Locked = 0;     // any value but 0 counts as set
     std::uint8_t EventType = 0;  // a TEventType; values above 3 (damaged file) are kept as they are
     std::uint16_t Time = 0;      // hours * 100 + minutes; 0 means no time
+    // Who the entry is for other calendars (its UID), as a number of the diary's UID
+    // table; 0 until it is given one. It moves with the entry's contents, so sorting a
+    // day keeps it; a new entry (typed, pasted into an empty row, a repeat) starts at 0.
+    std::uint32_t Id = 0;
     EntryText Text;              // Windows-1250 bytes, one line
 
     TEvents() = default;

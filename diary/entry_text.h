@@ -16,7 +16,8 @@ namespace quimb {
 class EntryText {
   public:
     // With the entry's other fields, the entry fills 72 bytes (an 80-byte heap chunk).
-    static constexpr std::size_t kInlineBytes = 59;
+    // A 60-byte line of DIARY.DAT holds 54 bytes of text: those still stay inline.
+    static constexpr std::size_t kInlineBytes = 55;
 
     EntryText() = default;
     EntryText(std::string_view text) { Set(text); }

@@ -29,6 +29,18 @@ QUIMB95_DATA="$dir" "$export_bin" -o cal.ics || fail "export with -o"
 [ "$(stat -c '%s %Y %i' DIARY.DAT)" = "$before" ] && [ "$(sha256sum <DIARY.DAT)" = "$sum" ] ||
     fail "the diary was touched"
 
+# A timed entry lasts what --length says; a day that does not exist is named, not moved.
+"$export_bin" -l 45 DIARY.DAT >long.ics || fail "--length"
+grep -qx $'DTEND:[0-9]*T101500\r' long.ics || fail "--length 45: $(grep DTEND long.ics)"
+for ((s = 0; s < 384; s++)); do
+    [ "$s" -eq 61 ] && printf '000000Thirtieth of February\r\n'
+    printf '\377\r\n'
+done >BAD.DAT
+"$export_bin" BAD.DAT >bad.ics 2>bad.err || fail "export of a day that does not exist"
+grep -q 'no such day, not exported: 30 Feb [0-9]*: Thirtieth of February' bad.err ||
+    fail "not named: $(cat bad.err)"
+! grep -q Thirtieth bad.ics || fail "exported anyway"
+
 check_error() {  # expected status, expected text in the message, arguments...
     local want=$1 text=$2 status=0
     shift 2
@@ -46,4 +58,5 @@ check_error 1 "cannot write nowhere/cal.ics" -o nowhere/cal.ics DIARY.DAT
 check_error 2 "unknown option --frobnicate" --frobnicate
 check_error 2 "Usage" DIARY.DAT second.dat
 check_error 2 "Usage" -o
+check_error 2 "0 to 1440 minutes" -l 2000 DIARY.DAT
 echo PASS

@@ -6,29 +6,40 @@
 #include <QByteArray>
 #include <QDir>
 #include <QSaveFile>
+#include <QSettings>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <string>
 
+#include "diary/sync/uid_store.h"
 #include "export/ical_export.h"
+#include "text/cp1250.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quimb95-export [-o FILE] [DIARY]\n"
+    "Usage: quimb95-export [-o FILE] [-l MINUTES] [DIARY]\n"
     "Writes the diary's entries as iCalendar (RFC 5545) for other calendar programs.\n"
     "\n"
     "  DIARY          the diary file to read; by default DIARY.DAT in the data folder\n"
     "                 ($QUIMB95_DATA, else $HOME/Quimb95)\n"
     "  -o, --output FILE\n"
     "                 write to FILE (replaced whole) instead of standard output\n"
+    "  -l, --length MINUTES\n"
+    "                 how long a timed entry lasts (0 to 1440); by default the setting\n"
+    "                 EventLength of Quimb95, else 0: the event ends when it starts\n"
     "  -h, --help     show this text and end\n"
     "\n"
     "The diary is only read, never written, so the export may run while Quimb95 does.\n"
-    "Each entry's year follows from today's date, as in the program.\n"
+    "Each entry's year follows from today's date, as in the program; its UID is the one\n"
+    "the program keeps in DIARY.UID beside the diary, as in its calendar folder.\n"
+    "Entries on days that do not exist (30 February, 31 April) are not written: each is\n"
+    "named on standard error.\n"
     "Exit status: 0 written, 1 the diary could not be read or the output not written,\n"
     "2 wrong arguments.\n";
 
@@ -73,11 +84,28 @@ int ReadFile(const std::string& path, std::string& bytes, struct stat& st) {
     return result;
 }
 
+
+// The program's own setting, so that the export and the calendar folder agree.
+int LengthSetting() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pellatine Labs"),
+                       QStringLiteral("Quimb95"));
+    bool ok = false;
+    const int minutes = settings.value(QStringLiteral("All/EventLength")).toString().toInt(&ok);
+    return ok && minutes >= 0 && minutes <= 1440 ? minutes : 0;
+}
+
+// The diary file's folder, for DIARY.UID beside it.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string input, output;
     bool haveOutput = false;
+    int length = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -91,6 +119,17 @@ int main(int argc, char** argv) {
             }
             output = argv[++i];
             haveOutput = true;
+        } else if (arg == "-l" || arg == "--length") {
+            char* end = nullptr;
+            const long minutes = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
+            if (i + 1 >= argc || !end || *end || end == argv[i + 1] || minutes < 0 ||
+                minutes > 1440 || length >= 0) {
+                std::fprintf(stderr, "quimb95-export: the length is 0 to 1440 minutes\n\n%s",
+                             kUsage);
+                return 2;
+            }
+            length = int(minutes);
+            ++i;
         } else if (!arg.empty() && arg[0] == '-') {
             std::fprintf(stderr, "quimb95-export: unknown option %s\n\n%s", arg.c_str(), kUsage);
             return 2;
@@ -125,13 +164,21 @@ int main(int argc, char** argv) {
     try {
         quimb::Diary diary;
         diary.ReadDiaryBytes(bytes);
+        quimb::UidTable uids;
+        if (uids.Read(std::filesystem::path(FolderOf(input)) / quimb::UidFileName))
+            uids.AttachIds(diary);
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
         diary.TodayYear = std::uint16_t(local.tm_year + 1900);
         diary.TodayMonth = std::uint16_t(local.tm_mon + 1);
         diary.TodayDay = std::uint16_t(local.tm_mday);
-        calendar = quimb::DiaryToICalendar(diary, now);
+        const quimb::DiaryExport result =
+            quimb::DiaryToICalendar(diary, uids, length >= 0 ? length : LengthSetting(), now);
+        for (const std::string& entry : result.skipped)
+            std::fprintf(stderr, "quimb95-export: no such day, not exported: %s\n",
+                         quimb::FromCp1250(entry).toLocal8Bit().constData());
+        calendar = result.calendar;
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -1,5 +1,8 @@
 #include "export/ical_export.h"
 
+#include "diary/sync/uid_store.h"
+#include "text/date_time.h"
+
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
@@ -67,7 +70,11 @@ class ICalExport : public ::testing::Test {
         diary.TodayMonth = 3;
         diary.TodayDay = 10;
     }
+    DiaryExport Export(int length = 0, std::time_t at = 1741600000) {
+        return DiaryToICalendar(diary, uids, length, at);
+    }
     Diary diary;
+    UidTable uids;
     const std::time_t stamp = 1741600000;  // 10 March 2025
 };
 
@@ -76,6 +83,7 @@ TEST_F(ICalExport, EachEntryIsAnEventWithItsDateTextAlarmAndStatus) {
         {{3, 5}, {"000000Shopping, milk; bread\\cheese", "010930Dentist"}},
         {{1, 20}, {"021200Done in the next January"}},
         {{2, 29}, {"130000Canned on a day 2025 lacks"}},
+        {{4, 31}, {"000000No 31 April"}},
         {{4, 2},
          {"000000\x8A"
           "e\x9Air \xE8"
@@ -85,9 +93,12 @@ TEST_F(ICalExport, EachEntryIsAnEventWithItsDateTextAlarmAndStatus) {
           "000000a\x01"
           "b\tc"}},
     }));
-    const std::vector<ReadBack> events = Parse(DiaryToICalendar(diary, stamp));
+    const DiaryExport result = Export();
+    // Days that do not exist are named, never moved to another day.
+    EXPECT_EQ(result.skipped, (std::vector<std::string>{"29 Feb 2025: Canned on a day 2025 lacks",
+                                                        "31 Apr 2025: No 31 April"}));
+    const std::vector<ReadBack> events = Parse(result.calendar);
     const std::vector<ReadBack> expected = {
-        {"", "20250228", "Canned on a day 2025 lacks", "CANCELLED", "", ""},
         {"", "20250305", "Shopping, milk; bread\\cheese", "", "", ""},
         {"", "20250305T093000", "Dentist", "", "DISPLAY", "PT0S"},
         {"", "20250402", "\u0160e\u0161ir \u010Da\u0161a", "", "", ""},
@@ -111,14 +122,29 @@ TEST_F(ICalExport, EachEntryIsAnEventWithItsDateTextAlarmAndStatus) {
 
 TEST_F(ICalExport, UidsStayFromOneExportToTheNextAndTellLikeEntriesApart) {
     Load(DiaryBytes({{{3, 5}, {"000000Same", "000000Same"}}, {{3, 6}, {"000000Same"}}}));
-    const std::vector<ReadBack> first = Parse(DiaryToICalendar(diary, stamp));
-    const std::vector<ReadBack> second = Parse(DiaryToICalendar(diary, stamp + 86400));
+    const std::vector<ReadBack> first = Parse(Export().calendar);
+    const std::vector<ReadBack> second = Parse(Export(0, stamp + 86400).calendar);
     ASSERT_EQ(first.size(), 3u);
     ASSERT_EQ(second.size(), 3u);
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].uid, second[i].uid);
     EXPECT_NE(first[0].uid, first[1].uid);  // same day and text, another row
     EXPECT_NE(first[0].uid, first[2].uid);  // same row and text, another day
     EXPECT_NE(EntryUid(2025, 3, 5, 1, "Same"), EntryUid(2025, 3, 5, 1, "Some"));
+}
+
+TEST_F(ICalExport, TheProgramsUidsFollowTheEntriesThroughASortAndTimedEventsEnd) {
+    Load(DiaryBytes({{{3, 5}, {"001200Noon", "000900Nine"}}}));
+    uids.NumberNewEntries(diary);
+    std::map<std::string, std::string> byText;
+    for (TEvents* e = diary.DiarySlots[SlotIndex(3, 5)].get(); e; e = e->Next.get())
+        byText[std::string(e->Text)] = uids.RecordOf(e->Id).uid;
+    diary.CompactDay(SlotIndex(3, 5));
+    const std::string text = Export(45).calendar;
+    const std::vector<ReadBack> events = Parse(text);
+    ASSERT_EQ(events.size(), 2u);
+    for (const ReadBack& e : events) EXPECT_EQ(e.uid, byText.at(e.summary));
+    EXPECT_NE(text.find("DTSTART:20250305T090000\r\nDTEND:20250305T094500\r\n"), std::string::npos)
+        << text;
 }
 
 // Physical lines: CR LF ends every one, none is longer than 75 octets, none is cut inside
@@ -128,7 +154,7 @@ TEST_F(ICalExport, LongTextsAreFoldedAt75OctetsAndSpecialCharactersEscaped) {
     for (int i = 0; i < 12; ++i) longText += "\x8A\x9E\xE8,;\\ abc ";  // Š ž č , ; \ and ASCII
     longText += "end";
     Load(DiaryBytes({{{3, 5}, {"000000" + longText}}}));
-    const std::string text = DiaryToICalendar(diary, stamp);
+    const std::string text = Export().calendar;
 
     std::vector<std::string> lines;
     std::size_t from = 0;
@@ -166,15 +192,16 @@ TEST_F(ICalExport, TwentyThousandEntriesAllReadBack) {
     int alarms = 0;
     for (int i = 0; i < 20000; ++i) {
         const int month = i % 12 + 1, day = (i / 12) % 31 + 1, type = i % 4;
-        alarms += type == etAlarm;
+        alarms += type == etAlarm && IsValidDate(month == 1 ? 2026 : 2025, month, day);
         days[{month, day}].push_back("0" + std::to_string(type) + "0" +
                                      std::to_string(1000 + i % 1300).substr(1) + "Entry number " +
                                      std::to_string(i) + ", with; marks\\");
     }
     Load(DiaryBytes(days));
-    const std::string text = DiaryToICalendar(diary, stamp);
-    const std::vector<ReadBack> events = Parse(text);
-    ASSERT_EQ(events.size(), 20000u);
+    const DiaryExport result = Export();
+    const std::vector<ReadBack> events = Parse(result.calendar);
+    // 29 to 31 February, 31 April, June, September and November 2025 do not exist.
+    ASSERT_EQ(events.size() + result.skipped.size(), 20000u);
     std::set<std::string> uids;
     int withAlarm = 0;
     for (const ReadBack& e : events) {

@@ -1,0 +1,100 @@
+// The vdir kept in step with the diary, both ways: a folder of one iCalendar file per
+// event, which vdirsyncer syncs with calendar servers and khal reads.
+//
+// Our side goes out at every save (WriteVdir, on the save's thread, from a snapshot taken
+// on the window's thread); the folder's side comes in when it changed (ScanVdir finds and
+// reads the files another program added, changed or removed, beside the window;
+// ApplyFolderChanges puts them into the diary, on the window's thread). Every step works
+// on the UidTable under its owner's lock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "diary/sync/event_map.h"
+#include "diary/sync/uid_store.h"
+#include "text/safe_file.h"
+
+namespace quimb {
+
+class Diary;
+
+// A day shows this many entries (the day grid's rows); an event for a day that holds as
+// many already stays in the folder until there is room.
+inline constexpr int kDayBound = 23;
+// Marks the folder's version of an entry changed on both sides.
+inline constexpr char kConflictMark[] = "(!) ";
+
+// What decides whether an entry and its file differ: its day and year, type, time, text.
+std::uint64_t SyncHash(const EventFields& fields);
+// The year a month of the diary's window has.
+int WindowYear(const Diary& diary, int month);
+// The entry on the day of `slot` as an event; false when the day does not exist that year
+// (30 February, day 32) and so can stand for no event.
+bool EntryFields(const Diary& diary, int slot, const TEvents& entry, EventFields& out);
+
+// The diary as a save finds it, taken on the window's thread. Entries with text and no
+// number yet are given one.
+struct SyncSnapshot {
+    std::filesystem::path folder;  // empty: no vdir
+    int lengthMinutes = 0;
+    std::int32_t windowStart = 0;  // yyyymmdd of the first day of the window
+    std::int64_t now = 0;          // seconds since 1970
+    std::vector<UidTable::Line> lines;  // every entry with text, for DIARY.UID
+    struct Entry {
+        std::uint32_t id;
+        EventFields fields;
+        std::uint64_t hash;
+    };
+    std::vector<Entry> entries;  // those on days that exist, for the vdir
+};
+SyncSnapshot TakeSyncSnapshot(Diary& diary, UidTable& table, std::filesystem::path folder,
+                              int lengthMinutes, std::int64_t now);
+
+struct VdirWriteResult {
+    int written = 0;
+    int removed = 0;
+    // The first failure (the folder is gone, a file could not be written).
+    FileError error;
+    std::string errorFile;
+};
+// Writes the file of every entry that changed since it was last in step and whose file
+// nobody else changed meanwhile (those are the scan's), atomically; removes the files of
+// removed entries that nobody changed since; lets go (keeping the file) of the entries
+// that left the window. Files the diary did not write or take in are never touched.
+VdirWriteResult WriteVdir(UidTable& table, const SyncSnapshot& snapshot);
+
+// A file another program added, changed or removed since the last look.
+struct FolderChange {
+    std::string file;
+    std::uint32_t id = 0;  // the entry's number when the file is one of the diary's, else 0
+    bool removed = false;
+    ParsedEvent event;
+    std::uint64_t hash = 0;
+    FileStamp stamp;
+};
+struct FolderScan {
+    std::vector<FolderChange> changes;
+    FileError error;  // the folder could not be read
+};
+// Looks at every *.ics file's stamp and reads the ones that differ from what was last seen.
+// Files that are no event the diary could show (recurring, not iCalendar) and no file of
+// the diary's are remembered as left alone.
+FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder);
+
+struct ApplyResult {
+    int added = 0, changed = 0, removed = 0;
+    // Changed on both sides: the folder's version became a second entry "(!) ...".
+    std::vector<std::string> conflicts;  // their texts, "d.m.yyyy text"
+    // Events kept in the folder because their day is full, by file name.
+    std::vector<std::pair<std::string, std::string>> fullDays;
+    bool diaryChanged = false;
+};
+// Puts the folder's changes into the diary. The shown day (DisplayedSlot) is stored first;
+// the caller loads it again afterwards.
+ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
+                               const std::vector<FolderChange>& changes);
+
+}  // namespace quimb
