@@ -9,6 +9,7 @@
 # With IDLE_ETC_WRITES=n (and /etc writable: a scratch file there, removed at the end) a
 # third minute, still hidden, has a file in /etc written n times a second, as a password
 # change or a package install would: none of that is the zone, so it should cost nothing.
+# IDLE_SYNC_ENTRIES=20000 keeps a diary of that many entries in step with a calendar folder.
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 if [ -z "${IDLE_UNDER_XVFB:-}" ]; then
@@ -28,6 +29,14 @@ mkdir -p "$tmp/work" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 unset DBUS_SESSION_BUS_ADDRESS
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+# With IDLE_SYNC_ENTRIES=n the diary holds n entries kept in step with a calendar folder:
+# the hide writes the folder (n files), and the hidden minute is the folder watch's idle.
+if [ "${IDLE_SYNC_ENTRIES:-0}" -gt 0 ]; then
+    source "$(dirname "$0")/make_data.sh"
+    make_diary "$IDLE_SYNC_ENTRIES" "$tmp/work/DIARY.DAT"
+    mkdir -p "$tmp/config/Pellatine Labs" "$tmp/vdir"
+    printf '[All]\nSyncFolder=%s\n' "$tmp/vdir" >"$tmp/config/Pellatine Labs/Quimb95.ini"
+fi
 
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
 pids+=("$!")
@@ -73,6 +82,7 @@ if [ -x "$close" ]; then
     # The hide's save written and reported, and the first tick after the hide past (it
     # decides how the hidden program sleeps): a steady hidden minute is measured.
     sleep $((60 - 10#$(date +%S) + 5))
+    [ "${IDLE_SYNC_ENTRIES:-0}" -gt 0 ] && echo "calendar folder: $(find "$tmp/vdir" -name '*.ics' | wc -l) events"
     measure hidden
     writes=${IDLE_ETC_WRITES:-0}
     if [ "$writes" -gt 0 ] && : 2>/dev/null >"$etc_scratch"; then

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -179,7 +180,7 @@ void TPropertiesForm::BuildControls() {
 
     Panel = new QFrame(this);
     Panel->setObjectName(QStringLiteral("Panel"));
-    Panel->setFixedSize(Scaled(0, 0, 209, 369).size());
+    Panel->setFixedSize(Scaled(0, 0, 209, 449).size());
     panelFrame(Panel);
 
     gAlarmSound = new QGroupBox(QStringLiteral("ZVUK ALARMA"), Panel);
@@ -288,6 +289,34 @@ void TPropertiesForm::BuildControls() {
     cbAutostart->adjustSize();
     cbAutostart->setToolTip(QStringLiteral("POKRECE QUIMB95 KADA SE PRIJAVITE NA RACUNAR"));
 
+    gSync = new QGroupBox(tr("KALENDAR - FASCIKLA (VDIR)"), Panel);
+    gSync->setObjectName(QStringLiteral("gSync"));
+    gSync->setGeometry(Scaled(8, 368, 193, 77));
+    eSyncFolder = new QLineEdit(gSync);
+    eSyncFolder->setObjectName(QStringLiteral("eSyncFolder"));
+    eSyncFolder->setGeometry(Scaled(8, 20, 177, 21));
+    eSyncFolder->setAccessibleName(gSync->title());
+    eSyncFolder->setPlaceholderText(tr("bez sinhronizacije"));
+    eSyncFolder->setToolTip(tr("FASCIKLA KOJU VDIRSYNCER USKLADJUJE SA SERVEROM; PRAZNO: BEZ"));
+    connect(eSyncFolder, &QLineEdit::textChanged, this, [this](const QString& text) {
+        settings_.syncFolder = ToCp1250(text.trimmed());
+    });
+    bSyncFolder = button(gSync, "bSyncFolder", tr("FA&SCIKLA"), Scaled(8, 48, 57, 21),
+                         &TPropertiesForm::bSyncFolderClick);
+    lEventLength = new QLabel(tr("TRAJ&ANJE"), gSync);
+    lEventLength->setObjectName(QStringLiteral("lEventLength"));
+    lEventLength->setGeometry(Scaled(70, 48, 56, 21));
+    lEventLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    eEventLength = new QSpinBox(gSync);
+    eEventLength->setObjectName(QStringLiteral("eEventLength"));
+    eEventLength->setGeometry(Scaled(130, 48, 55, 21));
+    eEventLength->setRange(0, 1440);
+    eEventLength->setSuffix(tr(" min"));
+    eEventLength->setAccessibleName(tr("TRAJANJE DOGADJAJA U MINUTIMA"));
+    lEventLength->setBuddy(eEventLength);
+    connect(eEventLength, &QSpinBox::valueChanged, this,
+            [this](int minutes) { settings_.eventLength = minutes; });
+
     bOK = button(this, "bOK", QStringLiteral("OK"), Scaled(0, 372, 53, 25),
                  &TPropertiesForm::bOKClick);
     bOK->setIcon(TickIcon());
@@ -317,7 +346,8 @@ void TPropertiesForm::BuildControls() {
     // The keyboard walks the dialog from top to bottom.
     const QList<QWidget*> order = {eAlarmSound, bBrowse, bCalendar,   bTree, bCalculator, bOverdue,
                                    bToday,      bComing, cbModemPort, bFont, cbOnTop,     cbHints,
-                                   cbAutostart, bOK,     bCancel,     bApply};
+                                   cbAutostart, eSyncFolder, bSyncFolder, eEventLength,
+                                   bOK,     bCancel,     bApply};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -356,7 +386,11 @@ void TPropertiesForm::ShowSettings() {
         const QSignalBlocker quietOnTop(cbOnTop);
         const QSignalBlocker quietHints(cbHints);
         const QSignalBlocker quietPort(cbModemPort);
+        const QSignalBlocker quietFolder(eSyncFolder);
+        const QSignalBlocker quietLength(eEventLength);
         eAlarmSound->setText(FromCp1250(settings_.alarmSound));
+        eSyncFolder->setText(FromCp1250(settings_.syncFolder));
+        eEventLength->setValue(settings_.eventLength);
         cbOnTop->setChecked(settings_.onTop);
         cbHints->setChecked(settings_.showHints);
         // The stored device is listed after "COM16"; the machine's ports join it when the
@@ -413,6 +447,24 @@ void TPropertiesForm::bFontClick() {
     settings_.fontName = ToCp1250(chosen.family());
     settings_.fontSize = std::clamp(chosen.pointSize(), kMinFontSize, kMaxFontSize);
     settings_.fontStyle = StyleBits(chosen);
+}
+
+void TPropertiesForm::bSyncFolderClick() {
+    if (!FolderDialog) {
+        FolderDialog = new QFileDialog(this, gSync->title());
+        FolderDialog->setObjectName(QStringLiteral("FolderDialog"));
+        FolderDialog->setOption(QFileDialog::DontUseNativeDialog);
+        FolderDialog->setFileMode(QFileDialog::Directory);
+        FolderDialog->setOption(QFileDialog::ShowDirsOnly);
+        FolderDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    const QString current = eSyncFolder->text().trimmed();
+    if (!current.isEmpty())
+        FolderDialog->setDirectory(current);
+    const FocusReturn back;
+    if (FolderDialog->exec() != QDialog::Accepted || FolderDialog->selectedFiles().isEmpty())
+        return;
+    eSyncFolder->setText(FolderDialog->selectedFiles().constFirst());
 }
 
 void TPropertiesForm::bBrowseClick() {

@@ -27,6 +27,7 @@ class QLineEdit;
 class QDialogButtonBox;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
 
 namespace quimb {
 
@@ -75,6 +76,8 @@ class TPropertiesForm : public QDialog {
     void bTodayClick() { PickColour(&UserSettings::colourToday); }
     void bFontClick();
     void bBrowseClick();
+    // The calendar folder's chooser.
+    void bSyncFolderClick();
     void bOKClick();
     void bApplyClick();
     void bCancelClick();
@@ -105,6 +108,12 @@ class TPropertiesForm : public QDialog {
     QCheckBox* cbOnTop = nullptr;
     QCheckBox* cbHints = nullptr;
     QCheckBox* cbAutostart = nullptr;
+    // The diary kept in step with other calendars through a folder (vdir).
+    QGroupBox* gSync = nullptr;
+    QLineEdit* eSyncFolder = nullptr;
+    QPushButton* bSyncFolder = nullptr;
+    QLabel* lEventLength = nullptr;
+    QSpinBox* eEventLength = nullptr;
     QPushButton* bOK = nullptr;
     QPushButton* bCancel = nullptr;
     QPushButton* bApply = nullptr;
@@ -116,6 +125,7 @@ class TPropertiesForm : public QDialog {
     QSize NaturalSize() const;
     // The standard dialogs, Qt's own so that they look and work alike everywhere.
     QFileDialog* OpenDialog = nullptr;
+    QFileDialog* FolderDialog = nullptr;
     QColorDialog* ColorDialog = nullptr;
     QFontDialog* FontDialog = nullptr;
 

@@ -1,5 +1,7 @@
 #include "settings/settings_keeper.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -112,6 +114,8 @@ void SettingsKeeper::Load() {
     settings_.onTop = ReadSettingInteger("OnTop", 0) != 0;
     settings_.showHints = ReadSettingInteger("ShowHints", 1) != 0;
     settings_.modemDevice = ReadSettingString("ModemDevice");
+    settings_.syncFolder = ReadSettingString("SyncFolder");
+    settings_.eventLength = std::clamp(ReadSettingInteger("EventLength", 0), 0, 1440);
 }
 
 void SettingsKeeper::Save(const UserSettings& s) {
@@ -131,6 +135,8 @@ void SettingsKeeper::Save(const UserSettings& s) {
     WriteSettingInteger("FontStyle", s.fontStyle);
     WriteSettingInteger("OnTop", s.onTop ? 1 : 0);
     WriteSettingInteger("ShowHints", s.showHints ? 1 : 0);
+    WriteSettingString("SyncFolder", s.syncFolder);
+    WriteSettingInteger("EventLength", s.eventLength);
 }
 
 void SettingsKeeper::Apply(const UserSettings& settings) {

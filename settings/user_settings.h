@@ -35,6 +35,9 @@ struct UserSettings {
     int fontStyle = 0;                       // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     bool onTop = false;
     bool showHints = true;
+    // The calendar folder (a vdir) kept in step with the diary; empty: none. As stored.
+    std::string syncFolder;
+    int eventLength = 0;  // minutes a timed entry lasts in other calendars, 0 to 1440
 
     bool operator==(const UserSettings&) const = default;
 };

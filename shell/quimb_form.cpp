@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,14 +14,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <vector>
 
 #include "calculator/ui/calculator_grid.h"
 #include "calculator/ui/calculator_page.h"
 #include "controls/about_add_form.h"
+#include "controls/message_box.h"
 #include "controls/simple_calendar.h"
 #include "controls/tray_picture.h"
+#include "diary/sync/diary_sync.h"
+#include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
 #include "diary/ui/old_entries_file.h"
 #include "diary/ui/schedule_form.h"
@@ -93,6 +98,19 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
     saver_.Finished = [this] {
         QMetaObject::invokeMethod(this, &TQuimbForm::TakeSaveOutcomes, Qt::QueuedConnection);
     };
+    Sync = new DiarySync(diary_, this);
+    Sync->WaitForSaves = [this] { WaitForSaves(); };
+    Sync->MayChangeDiary = [this] { return !DayPage->CalendarGrid->EditorOpen(); };
+    connect(Sync, &DiarySync::DiaryChanged, this, &TQuimbForm::SyncChangedDiary);
+    connect(Sync, &DiarySync::Tell, this, [](const QString& text) {
+        // One message, its lines as the box's line breaks.
+        std::string box;
+        for (const char c : ToCp1250(text)) box += c == '\n' ? std::string("\\n") : std::string(1, c);
+        std::fprintf(stderr, "quimb95: %s\n", PlainMessageText(box).c_str());
+        std::fflush(stderr);
+        if (!Unattended())
+            ShowInformation(box);
+    });
     notes_.NotesRead = [this] {
         QMetaObject::invokeMethod(this, &TQuimbForm::JoinNotes, Qt::QueuedConnection);
     };
@@ -112,6 +130,8 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 TQuimbForm::~TQuimbForm() {
     watch_.reset();  // its thread calls into this window
     saver_.Wait();
+    delete Sync;  // its jobs are done; it works on diary_, which goes before the children
+    Sync = nullptr;
     delete ScheduleForm;
     delete FindForm;
     delete AboutAddForm;
@@ -266,6 +286,10 @@ void TQuimbForm::RegisterSettings() {
         DayPage->SetGridFont(SettingsFont(s));
     });
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
+    targets.Add(Sync, [this](const UserSettings& s) {
+        Sync->SetLengthMinutes(s.eventLength);
+        Sync->SetFolder(QFile::encodeName(FromCp1250(s.syncFolder)).toStdString());
+    });
 }
 
 void TQuimbForm::FormCreate(const QStringList& arguments) {
@@ -380,6 +404,7 @@ void TQuimbForm::LoadAllData() {
 
 void TQuimbForm::LoadDiaryData() {
     diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.Take());
+    Sync->DiaryLoaded();
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
@@ -444,6 +469,15 @@ void TQuimbForm::ReloadShownDay() {
     emit DayListReloaded();
 }
 
+void TQuimbForm::SyncChangedDiary() {
+    ReloadShownDay();
+    diary_.CountOverdue(clock_->Now());
+    ShowOverdue();
+    // What came in is in DIARY.DAT at once when nobody is at the window.
+    if (HiddenInTray && !exited_)
+        StartSaving();
+}
+
 void TQuimbForm::StartSaving() {
     JoinNotes();
     if (diary_.DisplayedSlot < NoSlot) {
@@ -456,6 +490,7 @@ void TQuimbForm::StartSaving() {
         diary_.CompactDay(diary_.DisplayedSlot);
     std::vector<SaveJob> batch;
     batch.push_back(diary_.SaveDiaryJob());
+    Sync->AddSaveJob(batch);  // the UIDs and the calendar folder, once DIARY.DAT is saved
     if (NotesPage)
         NotesPage->StoreShownPage();
     batch.push_back(notes_.SaveNotesJob());
@@ -517,8 +552,10 @@ void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_)
         return;
     WaitForSaves();  // what we wrote last is known before the files are compared
-    if (HiddenInTray)
+    if (HiddenInTray) {
         TakeOtherVersions();
+        Sync->Restored();
+    }
     if (diary_.DisplayedSlot < NoSlot)
         diary_.StoreDay(diary_.DisplayedSlot);
     diary_.CountOverdue(clock_->Now());

@@ -33,6 +33,7 @@ class QTabWidget;
 
 namespace quimb {
 
+class DiarySync;
 class HelpWindow;
 class SettingsKeeper;
 class TAboutAddForm;
@@ -70,6 +71,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // The schedule and find windows, made when first asked for.
     TScheduleForm* MakeScheduleForm();
     TFindForm* MakeFindForm();
+    // The diary's UIDs and its calendar folder (vdir), kept in step with every save.
+    DiarySync* Sync = nullptr;
     // The alarm pop-ups and reminder notes; the ones still open go with the window.
     AlarmPopups* Alarms = nullptr;
     // The schedule window: a window of its own, owned here.
@@ -244,6 +247,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void WritePlacement();
     void KeepOnScreen();
     void ReloadShownDay();
+    // Events from the calendar folder changed the diary.
+    void SyncChangedDiary();
     // At a restore: the versions other programs put in place while the window was hidden
     // are read, unless ours are not in the files yet; a removed file is written back.
     void TakeOtherVersions();

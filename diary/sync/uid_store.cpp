@@ -1,8 +1,10 @@
 #include "diary/sync/uid_store.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +16,22 @@ namespace quimb {
 namespace {
 
 constexpr std::string_view kHeader = "QUIMB95 UID 1";
+
+// A whole field as a number, else the line is damaged.
+template <typename T>
+T Number(std::string_view text, int base) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("not a number");
+    return value;
+}
+std::uint64_t Hex(std::string_view text) {
+    return Number<std::uint64_t>(text, 16);
+}
+std::int64_t Dec(std::string_view text) {
+    return Number<std::int64_t>(text, 10);
+}
 
 // Names and UIDs come from other programs: a tab, a line end or a % in one is written
 // as %XX so that every line keeps its fields.
@@ -40,7 +58,7 @@ std::string Unescape(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            out += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            out += char(Number<unsigned>(text.substr(i + 1, 2), 16));
             i += 2;
         } else {
             out += text[i];
@@ -60,13 +78,6 @@ std::vector<std::string_view> Fields(std::string_view line) {
             return out;
         at = tab + 1;
     }
-}
-
-std::uint64_t Hex(std::string_view text) {
-    return std::stoull(std::string(text), nullptr, 16);
-}
-std::int64_t Dec(std::string_view text) {
-    return std::stoll(std::string(text));
 }
 
 void AppendRecord(std::string& out, const SyncRecord& r) {
@@ -96,7 +107,7 @@ SyncRecord ReadRecord(const std::vector<std::string_view>& f, std::size_t at) {
     r.baseHash = Hex(f[at + 4]);
     r.fileHash = Hex(f[at + 5]);
     r.stamp.exists = f[at + 6] == "1";
-    r.stamp.inode = ino_t(std::stoull(std::string(f[at + 7])));
+    r.stamp.inode = ino_t(Number<std::uint64_t>(f[at + 7], 10));
     r.stamp.size = off_t(Dec(f[at + 8]));
     r.stamp.mtimeNs = Dec(f[at + 9]);
     r.baseDate = std::int32_t(Dec(f[at + 10]));
@@ -197,7 +208,7 @@ bool UidTable::Read(const std::filesystem::path& file) {
             } else if (f[0] == "F" && f.size() >= 7) {
                 ForeignFile& ff = foreign[Unescape(f[1])];
                 ff.stamp.exists = f[2] == "1";
-                ff.stamp.inode = ino_t(std::stoull(std::string(f[3])));
+                ff.stamp.inode = ino_t(Number<std::uint64_t>(f[3], 10));
                 ff.stamp.size = off_t(Dec(f[4]));
                 ff.stamp.mtimeNs = Dec(f[5]);
                 ff.hash = Hex(f[6]);

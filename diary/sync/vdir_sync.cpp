@@ -316,6 +316,11 @@ VdirWriteResult WriteVdir(UidTable& table, const SyncSnapshot& snapshot) {
 
 FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
     FolderScan scan;
+    if (table.folder != folder.string()) {
+        // Another folder: its files are new to the diary, whatever the last one held.
+        table.ForgetSync();
+        table.folder = folder.string();
+    }
     Folder dir(folder);
     if (dir.fd() < 0) {
         scan.error = {dir.error(), "open the folder"};
@@ -429,8 +434,8 @@ ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
         for (TEvents* e = diary.DiarySlots[std::size_t(slot)].get(); e; e = e->Next.get())
             if (!e->Text.empty() && e->Id != 0)
                 places[e->Id] = {e, slot};
-    std::unordered_set<std::string> uids;
-    for (const auto& [id, r] : table.records) uids.insert(r.uid);
+    std::unordered_map<std::string, std::uint32_t> uids;
+    for (const auto& [id, r] : table.records) uids.emplace(r.uid, id);
     std::unordered_set<int> touched;
 
     // Whether the event can be an entry: a day of the window.
@@ -471,10 +476,26 @@ ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
         r.stamp = c.stamp;
     };
 
-    for (const FolderChange& c : changes) {
+    for (const FolderChange& change : changes) {
+        FolderChange c = change;
+        if (c.id == 0 && !c.event.uid.empty()) {
+            // The event of an entry whose file the diary does not know (DIARY.UID of
+            // another folder, or lost): the two meet as if never in step.
+            const auto known = uids.find(c.event.uid);
+            if (known != uids.end()) {
+                SyncRecord& r = table.records[known->second];
+                if (!r.file.empty() || !showable(c)) {
+                    table.foreign[c.file] = {c.stamp, c.hash};
+                    continue;
+                }
+                r.file = c.file;
+                r.baseHash = 0;
+                c.id = known->second;
+            }
+        }
         if (c.id == 0) {
             // A file new to the diary.
-            if (!showable(c) || (!c.event.uid.empty() && uids.count(c.event.uid))) {
+            if (!showable(c)) {
                 table.foreign[c.file] = {c.stamp, c.hash};
                 continue;
             }
@@ -487,7 +508,7 @@ ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
             r.uid = c.event.uid.empty() ? NewUid() : c.event.uid;
             r.file = c.file;
             inStep(r, c, c.event.fields);
-            uids.insert(r.uid);
+            uids.emplace(r.uid, id);
             table.foreign.erase(c.file);
             add(c.event.fields, id, 0);
             ++result.added;

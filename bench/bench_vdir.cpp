@@ -1,0 +1,144 @@
+// The calendar folder (vdir) of a 20,000-entry diary: the first full sync, a save that
+// changed nothing, a look at the folder when nothing changed, and one event changed by
+// another program coming into the diary. The folder is made in $BENCH_VDIR_DIR (default: the
+// temporary folder); on a disk that discards blocks, removing 20,000 files afterwards takes
+// a while.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "diary/diary.h"
+#include "diary/sync/vdir_sync.h"
+
+namespace {
+
+using namespace quimb;
+namespace fs = std::filesystem;
+
+constexpr int kEntries = 20'000;
+constexpr std::int64_t kNow = 1736900000;
+
+// Today 15 January 2025; entries on every day that exists, times spread.
+void Fill(Diary& d) {
+    d.TodayYear = 2025;
+    d.TodayMonth = 1;
+    d.TodayDay = 15;
+    std::unique_ptr<TEvents>* tail[SlotCount];
+    for (int s = 0; s < SlotCount; ++s) tail[s] = &d.DiarySlots[s];
+    for (int i = 0; i < kEntries; ++i) {
+        const int month = 1 + i % 12, day = 1 + (i / 12) % 28;
+        const int slot = SlotIndex(month, day);
+        auto e = Diary::NewEntry();
+        e->EventType = std::uint8_t(i % 4);
+        e->Time = std::uint16_t((i / 372) % 24 * 100 + i % 60);
+        e->Text = "Entry " + std::to_string(i) + ": meeting with the team about the plan";
+        *tail[slot] = std::move(e);
+        tail[slot] = &(*tail[slot])->Next;
+    }
+}
+
+fs::path NewFolder() {
+    const char* base = std::getenv("BENCH_VDIR_DIR");
+    std::string t = (fs::path(base && *base ? base : fs::temp_directory_path().c_str()) /
+                     "bench_vdir.XXXXXX")
+                        .string();
+    return ::mkdtemp(t.data());
+}
+
+// A diary whose folder is in step.
+struct Synced {
+    Synced() : folder(NewFolder()) {
+        Fill(diary);
+        WriteVdir(table, TakeSyncSnapshot(diary, table, folder, 0, kNow));
+    }
+    ~Synced() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    Diary diary;
+    UidTable table;
+    fs::path folder;
+};
+
+Synced& TheSynced() {
+    static Synced s;
+    return s;
+}
+
+void BM_FirstFullSync(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Diary diary;
+        Fill(diary);
+        UidTable table;
+        const fs::path folder = NewFolder();
+        state.ResumeTiming();
+        const VdirWriteResult r = WriteVdir(table, TakeSyncSnapshot(diary, table, folder, 0, kNow));
+        benchmark::DoNotOptimize(r.written);
+        state.PauseTiming();
+        if (r.written != kEntries)
+            state.SkipWithError("not every entry was written");
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFullSync)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What every save adds when no entry changed.
+void BM_SaveNothingChanged(benchmark::State& state) {
+    Synced& s = TheSynced();
+    for (auto _ : state) {
+        const VdirWriteResult r =
+            WriteVdir(s.table, TakeSyncSnapshot(s.diary, s.table, s.folder, 0, kNow));
+        if (r.written != 0)
+            state.SkipWithError("wrote again");
+    }
+}
+BENCHMARK(BM_SaveNothingChanged)->Unit(benchmark::kMillisecond);
+
+// A look when the watch woke for nothing (our own writes, a touched folder).
+void BM_LookNothingChanged(benchmark::State& state) {
+    Synced& s = TheSynced();
+    for (auto _ : state) {
+        const FolderScan scan = ScanVdir(s.table, s.folder);
+        if (!scan.changes.empty())
+            state.SkipWithError("saw changes");
+    }
+}
+BENCHMARK(BM_LookNothingChanged)->Unit(benchmark::kMillisecond);
+
+// vdirsyncer puts a new version of one event in place; it comes into the diary.
+void BM_ApplyOneChangedEvent(benchmark::State& state) {
+    Synced& s = TheSynced();
+    const TEvents& first = *s.diary.DiarySlots[0];
+    const std::string name = s.table.records.at(first.Id).file;
+    const std::string uid = s.table.records.at(first.Id).uid;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const fs::path temp = s.folder / ".new";
+            std::ofstream(temp) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n"
+                                   "BEGIN:VEVENT\r\nUID:"
+                                << uid << "\r\nDTSTAMP:20250101T000000Z\r\nDTSTART:20250101T0"
+                                << (n % 10) << "3000\r\nSUMMARY:Changed elsewhere " << n
+                                << "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+            fs::rename(temp, s.folder / name);
+            ++n;
+        }
+        state.ResumeTiming();
+        const FolderScan scan = ScanVdir(s.table, s.folder);
+        const ApplyResult r = ApplyFolderChanges(s.diary, s.table, scan.changes);
+        if (r.changed != 1)
+            state.SkipWithError("the change did not come in");
+    }
+}
+BENCHMARK(BM_ApplyOneChangedEvent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+// The sync's owner with a real folder, a real save worker and Qt's folder watch.
+#include "diary/sync/diary_sync.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "diary/diary.h"
+#include "text/save_worker.h"
+
+namespace fs = std::filesystem;
+using namespace quimb;
+
+class DiarySyncTest : public QObject {
+    Q_OBJECT
+  private:
+    fs::path folder_;
+    fs::path Vdir() const { return folder_ / "calendar"; }
+    int IcsFiles() const {
+        int n = 0;
+        for (const auto& f : fs::directory_iterator(Vdir())) n += f.path().extension() == ".ics";
+        return n;
+    }
+
+  private slots:
+    void init() {
+        std::string t = (fs::temp_directory_path() / "diary_sync_test.XXXXXX").string();
+        folder_ = ::mkdtemp(t.data());
+    }
+    void cleanup() { fs::remove_all(folder_); }
+
+    // A save writes DIARY.DAT, then the vdir and DIARY.UID; a file another program puts in
+    // the watched folder comes into the diary without anyone asking.
+    void SavesWriteTheFolderAndItsChangesComeIn() {
+        Diary diary;
+        diary.DataFolder = folder_;
+        diary.ReloadDiary(EncodeDate(2025, 3, 10));
+        diary.DiarySlots[SlotIndex(3, 12)] = Diary::NewEntry();
+        diary.DiarySlots[SlotIndex(3, 12)]->Text = "Dentist";
+        diary.DiarySlots[SlotIndex(3, 12)]->Time = 930;
+        SaveWorker saver;
+        DiarySync sync(diary);
+        sync.WaitForSaves = [&saver] { saver.Wait(); };
+        QSignalSpy changed(&sync, &DiarySync::DiaryChanged);
+        QSignalSpy told(&sync, &DiarySync::Tell);
+        sync.DiaryLoaded();
+        sync.SetFolder(Vdir());
+        QVERIFY(fs::is_directory(Vdir()));
+
+        std::vector<SaveJob> batch;
+        batch.push_back(diary.SaveDiaryJob());
+        sync.AddSaveJob(batch);
+        QCOMPARE(batch.size(), std::size_t(2));
+        saver.Post(std::move(batch));
+        saver.Wait();
+        QCOMPARE(IcsFiles(), 1);
+        QVERIFY(fs::exists(folder_ / UidFileName));
+        QVERIFY(fs::exists(folder_ / DiaryFileName));
+
+        {
+            std::ofstream(Vdir() / ".tmp") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\n"
+                                              "BEGIN:VEVENT\r\nUID:p1\r\nDTSTAMP:20250301T000000Z\r\n"
+                                              "DTSTART:20250314T080000\r\nSUMMARY:From the phone\r\n"
+                                              "END:VEVENT\r\nEND:VCALENDAR\r\n";
+            fs::rename(Vdir() / ".tmp", Vdir() / "p1.ics");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+        const TEvents* e = diary.DiarySlots[SlotIndex(3, 14)].get();
+        QVERIFY(e);
+        QCOMPARE(std::string(e->Text), std::string("From the phone"));
+        QCOMPARE(int(e->Time), 800);
+        QCOMPARE(told.count(), 0);
+    }
+
+    // A diary whose save failed gets no vdir and no DIARY.UID: they would describe what
+    // is not in DIARY.DAT.
+    void NothingGoesOutWhenTheDiaryWasNotSaved() {
+        Diary diary;
+        diary.DataFolder = folder_ / "gone";
+        diary.ReloadDiary(EncodeDate(2025, 3, 10));
+        diary.DiarySlots[0] = Diary::NewEntry();
+        diary.DiarySlots[0]->Text = "Kept in memory";
+        diary.FileGuard.FallbackFolder.clear();
+        SaveWorker saver;
+        DiarySync sync(diary);
+        sync.DiaryLoaded();
+        sync.SetFolder(Vdir());
+        std::vector<SaveJob> batch;
+        batch.push_back(diary.SaveDiaryJob());
+        sync.AddSaveJob(batch);
+        saver.Post(std::move(batch));
+        saver.Wait();
+        QCOMPARE(IcsFiles(), 0);
+        QVERIFY(!fs::exists(diary.DataFolder / UidFileName));
+    }
+};
+
+QTEST_GUILESS_MAIN(DiarySyncTest)
+#include "diary_sync_test.moc"
