@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QSpinBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -182,15 +183,19 @@ class PropertiesFormTest : public QObject {
         QVERIFY(!f.keeper.Settings().onTop);
     }
 
-    void okStoresAllThirteenValuesAndApplies() {
+    void okStoresAllFifteenValuesAndApplies() {
         Fixture f;
         f.form.show();
         f.form.cbModemPort->setCurrentIndex(2);
         f.form.cbHints->setChecked(false);
+        f.form.eSyncFolder->setText(QStringLiteral(" /home/me/calendar "));
+        f.form.eEventLength->setValue(45);
         QTest::mouseClick(f.form.bOK, Qt::LeftButton);
         QVERIFY(!f.form.isVisible());
         QCOMPARE(f.applied.size(), 2);
         QVERIFY(!f.applied.last().showHints);
+        QCOMPARE(f.applied.last().syncFolder, std::string("/home/me/calendar"));
+        QCOMPARE(f.applied.last().eventLength, 45);
         const QMap<QString, QString> expected = {
             {"ModemPort", "2"},
             {"AlarmSound", "Quimb95.wav"},
@@ -205,6 +210,8 @@ class PropertiesFormTest : public QObject {
             {"FontStyle", "0"},
             {"OnTop", "0"},
             {"ShowHints", "0"},
+            {"SyncFolder", "/home/me/calendar"},
+            {"EventLength", "45"},
         };
         QCOMPARE(StoredValues(), expected);
     }

@@ -42,7 +42,7 @@ class SettingsKeeper {
     // Reads every setting from the store. An empty name of the font or of the alarm
     // sound leaves the font's name as it was and gives the program's own sound.
     void Load();
-    // Stores the thirteen values of these settings; a value the store refuses throws
+    // Stores the fifteen values of these settings; a value the store refuses throws
     // std::runtime_error.
     static void Save(const UserSettings& settings);
     // Takes these settings and applies them.

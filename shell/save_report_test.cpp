@@ -108,7 +108,7 @@ class SaveReportTest : public FormTest {
         QVERIFY(FileText("DIARY.DAT").find("000000kept\r\n") != std::string::npos);
         // Nothing was left in part: not in the data folder, not in the fallback folder.
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"DIARY.DAT", "DiaryOld.txt", "NOTES.DAT"}));
+                 QStringList({"DIARY.DAT", "DIARY.UID", "DiaryOld.txt", "NOTES.DAT"}));
         QCOMPARE(QDir(state_.path() + "/Quimb95").entryList(QDir::Files | QDir::Hidden),
                  QStringList());
     }

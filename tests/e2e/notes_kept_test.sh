@@ -28,7 +28,7 @@ quimb_wait_exit 10
 cmp NOTES.DAT expected.dat || e2e_fail "exit changed NOTES.DAT"
 # DiaryOld.txt comes with the first change of month (a new user's first minute), when
 # the first tick is reached before the exit; the program's own alarm sound is put into a
-# new data folder.
-[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|DiaryOld\.txt|expected\.dat|Quimb95\.wav)$')" ] ||
+# new data folder; DIARY.UID holds the entries' UIDs.
+[ -z "$(ls -A | grep -v -E '^(NOTES\.DAT|DIARY\.DAT|DIARY\.UID|DiaryOld\.txt|expected\.dat|Quimb95\.wav)$')" ] ||
     e2e_fail "stray files left: $(ls -A)"
 echo PASS
