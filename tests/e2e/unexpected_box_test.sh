@@ -1,7 +1,8 @@
 # A box that a test does not expect fails that test within seconds, with the box's text,
 # instead of waiting for a person: here a test hides the window after another program
-# replaced DIARY.DAT (the hide tells it in a box) and then waits a minute for the window
-# to go, as if it had not thought of the box.
+# replaced DIARY.DAT (the hide tells it in a box, a moment after the window went) and then
+# waits a minute for the window to go and for its next step, as if it had not thought of
+# the box.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -17,6 +18,7 @@ mv theirs.tmp DIARY.DAT
 date +%s%N >"$WORK/box_opened"
 close_window "\$main"
 wait_window_gone Quimb95 60
+e2e_wait_until 60 test -e next_step  # what it waits for next, which never comes
 echo "went on past the box"
 INNER
 status=0
