@@ -100,7 +100,8 @@ void BM_SaveNothingChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNothingChanged)->Unit(benchmark::kMillisecond);
 
-// A look when the watch woke for nothing (our own writes, a touched folder).
+// A look at every file when nothing changed: at the start, and at a restore after the
+// folder changed unseen (a watch that lost events).
 void BM_LookNothingChanged(benchmark::State& state) {
     Synced& s = TheSynced();
     for (auto _ : state) {
@@ -131,7 +132,8 @@ void BM_ApplyOneChangedEvent(benchmark::State& state) {
             ++n;
         }
         state.ResumeTiming();
-        const FolderScan scan = ScanVdir(s.table, s.folder);
+        // The folder watch names the file that changed.
+        const FolderScan scan = ScanVdirFiles(s.table, s.folder, {name});
         const ApplyResult r = ApplyFolderChanges(s.diary, s.table, scan.changes);
         if (r.changed != 1)
             state.SkipWithError("the change did not come in");

@@ -1,9 +1,12 @@
 #include "diary/sync/diary_sync.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFileSystemWatcher>
 #include <QMetaObject>
+#include <QSocketNotifier>
+#include <algorithm>
 #include <ctime>
 
 #include "diary/diary.h"
@@ -40,6 +43,34 @@ DiarySync::DiarySync(Diary& diary, QObject* parent) : QObject(parent), diary_(di
 
 DiarySync::~DiarySync() {
     WaitForLook();
+    StopWatch();
+}
+
+void DiarySync::StopWatch() {
+    delete watchNotifier_;
+    watchNotifier_ = nullptr;
+    if (watch_ >= 0)
+        ::close(watch_);
+    watch_ = -1;
+}
+
+void DiarySync::ReadWatch() {
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(watch_, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + e->len);
+            if (e->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+                lookAtAll_ = true;  // events were lost, or the folder itself went
+            else if (e->len > 0)
+                changedFiles_.emplace_back(e->name);
+        }
+    }
+    if (!settle_.isActive())
+        settle_.start();
 }
 
 std::filesystem::path DiarySync::UidFile() const {
@@ -55,22 +86,29 @@ void DiarySync::SetFolder(const std::filesystem::path& folder) {
     found_ = {};
     pending_ = false;
     toldFull_.clear();
-    delete watcher_;
-    watcher_ = nullptr;
+    StopWatch();
+    lookAtAll_ = true;
+    changedFiles_.clear();
     if (folder_.empty())
         return;
     // vdirsyncer makes the folder at its first sync; made here, the diary can go first.
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    watcher_ = new QFileSystemWatcher(this);
-    if (!watcher_->addPath(PathText(folder_)))
+    // A new name (vdirsyncer links its new files into place), a file written or moved in or
+    // out, and the folder itself going.
+    watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_ >= 0 &&
+        ::inotify_add_watch(watch_, folder_.c_str(),
+                            IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_ATTRIB |
+                                IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) >= 0) {
+        watchNotifier_ = new QSocketNotifier(watch_, QSocketNotifier::Read, this);
+        connect(watchNotifier_, &QSocketNotifier::activated, this, &DiarySync::ReadWatch);
+    } else {
+        StopWatch();
         emit Tell(tr("The calendar folder %1 cannot be watched: changes that other "
                      "programs make there come in when the window is restored.")
                       .arg(PathText(folder_)));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        if (!settle_.isActive())
-            settle_.start();
-    });
+    }
     StartLook();
 }
 
@@ -90,6 +128,7 @@ void DiarySync::DiaryLoaded() {
         emit Tell(tr("%1 could not be read: the diary's entries get new UIDs, and other "
                      "calendars may show them twice until the old ones are removed there.")
                       .arg(PathText(UidFile())));
+    lookAtAll_ = true;  // the entries are others now: every file is looked at again
     if (!folder_.empty())
         StartLook();
 }
@@ -157,8 +196,13 @@ void DiarySync::Restored() {
         ApplyLook();
         return;
     }
-    if (FolderMtime(folder_) != folderStamp_ || waitingForRoom_)
+    // The watch's changes, else a fallback: the folder changed since the last look.
+    if (!changedFiles_.empty())
         StartLook();
+    else if (FolderMtime(folder_) != folderStamp_ || waitingForRoom_) {
+        lookAtAll_ = true;
+        StartLook();
+    }
 }
 
 void DiarySync::LookNow() {
@@ -175,10 +219,20 @@ void DiarySync::StartLook() {
     looking_ = true;
     // Taken first: a change made while the folder is read is seen at the next look.
     folderStamp_ = FolderMtime(folder_);
-    look_ = std::thread([this, folder = folder_] {
+    std::vector<std::string> files;
+    const bool all = lookAtAll_;
+    if (!all) {
+        std::sort(changedFiles_.begin(), changedFiles_.end());
+        changedFiles_.erase(std::unique(changedFiles_.begin(), changedFiles_.end()),
+                            changedFiles_.end());
+        files.swap(changedFiles_);
+    }
+    changedFiles_.clear();
+    lookAtAll_ = false;
+    look_ = std::thread([this, folder = folder_, all, files = std::move(files)] {
         {
             std::lock_guard lock(mutex_);
-            found_ = ScanVdir(table_, folder);
+            found_ = all ? ScanVdir(table_, folder) : ScanVdirFiles(table_, folder, files);
         }
         QMetaObject::invokeMethod(this, &DiarySync::LookDone, Qt::QueuedConnection);
     });
@@ -207,6 +261,7 @@ void DiarySync::ApplyLook() {
         return;
     if (found_.error) {
         pending_ = false;
+        lookAtAll_ = true;
         const QString text = tr("The calendar folder %1 cannot be read (%2).")
                                  .arg(PathText(folder_), QString::fromStdString(found_.error.Reason()));
         if (text.toStdString() != toldError_)

@@ -1,8 +1,9 @@
 // The owner of the vdir's sync on the window's thread: it keeps the UID table, writes
 // DIARY.UID and the vdir with every save of DIARY.DAT, and brings in what other programs
-// did to the folder when it changes (a folder watch, so that nothing wakes while nothing
-// changes; and a look at the folder's stamp at every restore). Reading the folder runs
-// beside the window; the diary is changed on the window's thread.
+// did to the folder when it changes (a folder watch through inotify, so that nothing wakes
+// while nothing changes and a change costs the files it touched; and a look at the
+// folder's stamp at every restore). Reading the folder runs beside the window; the diary
+// is changed on the window's thread.
 #pragma once
 
 #include <QObject>
@@ -22,7 +23,7 @@
 #include "diary/sync/vdir_sync.h"
 #include "text/save_worker.h"
 
-class QFileSystemWatcher;
+class QSocketNotifier;
 
 namespace quimb {
 
@@ -67,6 +68,8 @@ class DiarySync : public QObject {
 
   private:
     void StartLook();
+    void StopWatch();
+    void ReadWatch();
     void LookDone();
     void ApplyLook();
     void TellAboutSave();
@@ -85,7 +88,10 @@ class DiarySync : public QObject {
     FileError uidError_;
     std::string toldError_;
 
-    QFileSystemWatcher* watcher_ = nullptr;
+    int watch_ = -1;  // inotify
+    QSocketNotifier* watchNotifier_ = nullptr;
+    std::vector<std::string> changedFiles_;  // told by the watch since the last look
+    bool lookAtAll_ = true;  // at the start, after a lost event: every file
     QTimer settle_;  // a burst of changes is one look
     QTimer retry_;   // changes wait while the user types
     std::thread look_;

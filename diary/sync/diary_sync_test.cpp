@@ -70,6 +70,16 @@ class DiarySyncTest : public QObject {
         QVERIFY(e);
         QCOMPARE(std::string(e->Text), std::string("From the phone"));
         QCOMPARE(int(e->Time), 800);
+        // A file linked into place (as vdirsyncer puts new ones) comes in too.
+        {
+            std::ofstream(folder_ / "p2.tmp") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\n"
+                                                 "BEGIN:VEVENT\r\nUID:p2\r\nDTSTAMP:20250301T000000Z\r\n"
+                                                 "DTSTART;VALUE=DATE:20250315\r\nSUMMARY:Linked\r\n"
+                                                 "END:VEVENT\r\nEND:VCALENDAR\r\n";
+            fs::create_hard_link(folder_ / "p2.tmp", Vdir() / "p2.ics");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 5000);
+        QVERIFY(diary.DiarySlots[SlotIndex(3, 15)]);
         QCOMPARE(told.count(), 0);
     }
 

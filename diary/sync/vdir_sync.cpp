@@ -314,13 +314,73 @@ VdirWriteResult WriteVdir(UidTable& table, const SyncSnapshot& snapshot) {
     return result;
 }
 
-FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
-    FolderScan scan;
+namespace {
+
+bool EventFileName(std::string_view name) {
+    return name.size() >= 5 && name[0] != '.' && name.substr(name.size() - 4) == ".ics";
+}
+
+// Another folder: its files are new to the diary, whatever the last one held.
+void TakeFolder(UidTable& table, const std::filesystem::path& folder) {
     if (table.folder != folder.string()) {
-        // Another folder: its files are new to the diary, whatever the last one held.
         table.ForgetSync();
         table.folder = folder.string();
     }
+}
+
+// One file of the folder, by name, as it is now: a change, or nothing when it holds what
+// was last seen there. Returns false when the file is not there.
+bool LookAtFile(UidTable& table, int dir, const std::string& file, std::uint32_t id,
+                std::string& bytes, FolderScan& scan) {
+    const FileStamp stamp = StampAt(dir, file);
+    if (!stamp.exists)
+        return false;
+    SyncRecord* record = id ? &table.records[id] : nullptr;
+    ForeignFile* other = nullptr;
+    if (record) {
+        if (record->stamp == stamp)
+            return true;
+    } else if (const auto f = table.foreign.find(file); f != table.foreign.end()) {
+        other = &f->second;
+        if (other->stamp == stamp)
+            return true;
+    }
+    FolderChange change;
+    change.file = file;
+    change.id = id;
+    if (!ReadAt(dir, file, bytes, change.stamp))
+        return true;  // not a regular file, or gone meanwhile: the next look
+    change.hash = HashOf(bytes);
+    if (record && record->fileHash == change.hash) {
+        record->stamp = change.stamp;  // the same bytes again: no change
+        return true;
+    }
+    if (other && other->hash == change.hash) {
+        other->stamp = change.stamp;
+        return true;
+    }
+    change.event = ParseICalendar(bytes);
+    if (!record && change.event.kind != ParsedEvent::Kind::Event) {
+        table.foreign[file] = {change.stamp, change.hash};
+        return true;
+    }
+    scan.changes.push_back(std::move(change));
+    return true;
+}
+
+void Removed(FolderScan& scan, const std::string& file, std::uint32_t id) {
+    FolderChange change;
+    change.file = file;
+    change.id = id;
+    change.removed = true;
+    scan.changes.push_back(std::move(change));
+}
+
+}  // namespace
+
+FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
+    FolderScan scan;
+    TakeFolder(table, folder);
     Folder dir(folder);
     if (dir.fd() < 0) {
         scan.error = {dir.error(), "open the folder"};
@@ -340,64 +400,68 @@ FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
         if (!r.file.empty())
             byFile.emplace(r.file, id);
     std::unordered_set<std::uint32_t> seen;
+    seen.reserve(byFile.size());
     std::unordered_set<std::string> seenForeign;
-    std::string bytes;
+    std::string bytes, file;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
-        if (name.empty() || name[0] == '.' || name.size() < 5 ||
-            name.substr(name.size() - 4) != ".ics")
+        if (!EventFileName(name) || (e->d_type != DT_REG && e->d_type != DT_UNKNOWN))
             continue;
-        if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN)
-            continue;
-        const std::string file(name);
-        const FileStamp stamp = StampAt(dir.fd(), file);
-        if (!stamp.exists)
-            continue;
+        file.assign(name);
         const auto known = byFile.find(name);
-        SyncRecord* record = known == byFile.end() ? nullptr : &table.records[known->second];
-        ForeignFile* other = nullptr;
-        if (record) {
-            seen.insert(known->second);
-            if (record->stamp == stamp)
-                continue;
-        } else if (const auto f = table.foreign.find(file); f != table.foreign.end()) {
+        const std::uint32_t id = known == byFile.end() ? 0 : known->second;
+        if (!LookAtFile(table, dir.fd(), file, id, bytes, scan))
+            continue;
+        if (id)
+            seen.insert(id);
+        else if (table.foreign.count(file))
             seenForeign.insert(file);
-            other = &f->second;
-            if (other->stamp == stamp)
-                continue;
-        }
-        FolderChange change;
-        change.file = file;
-        change.id = record ? known->second : 0;
-        if (!ReadAt(dir.fd(), file, bytes, change.stamp)) {
-            continue;  // gone meanwhile, or no file the diary could take: the next look
-        }
-        change.hash = HashOf(bytes);
-        if (record && record->fileHash == change.hash) {
-            record->stamp = change.stamp;  // the same bytes again: no change
-            continue;
-        }
-        if (other && other->hash == change.hash) {
-            other->stamp = change.stamp;
-            continue;
-        }
-        change.event = ParseICalendar(bytes);
-        if (!record && change.event.kind != ParsedEvent::Kind::Event) {
-            table.foreign[file] = {change.stamp, change.hash};
-            continue;
-        }
-        scan.changes.push_back(std::move(change));
     }
     ::closedir(d);
     for (const auto& [id, r] : table.records)
-        if (!r.file.empty() && r.stamp.exists && !seen.count(id)) {
-            FolderChange change;
-            change.file = r.file;
-            change.id = id;
-            change.removed = true;
-            scan.changes.push_back(std::move(change));
-        }
+        if (!r.file.empty() && r.stamp.exists && !seen.count(id))
+            Removed(scan, r.file, id);
     std::erase_if(table.foreign, [&](const auto& f) { return !seenForeign.count(f.first); });
+    return scan;
+}
+
+FolderScan ScanVdirFiles(UidTable& table, const std::filesystem::path& folder,
+                         const std::vector<std::string>& names) {
+    FolderScan scan;
+    TakeFolder(table, folder);
+    Folder dir(folder);
+    if (dir.fd() < 0) {
+        scan.error = {dir.error(), "open the folder"};
+        return scan;
+    }
+    // The file's record: a few names are looked up one by one, many through an index.
+    std::unordered_map<std::string_view, std::uint32_t> byFile;
+    if (names.size() > 16)
+        for (const auto& [id, r] : table.records)
+            if (!r.file.empty())
+                byFile.emplace(r.file, id);
+    auto idOf = [&](const std::string& name) -> std::uint32_t {
+        if (names.size() > 16) {
+            const auto it = byFile.find(name);
+            return it == byFile.end() ? 0 : it->second;
+        }
+        for (const auto& [id, r] : table.records)
+            if (r.file == name)
+                return id;
+        return 0;
+    };
+    std::string bytes;
+    for (const std::string& name : names) {
+        if (!EventFileName(name) || name.find('/') != std::string::npos)
+            continue;
+        const std::uint32_t id = idOf(name);
+        if (LookAtFile(table, dir.fd(), name, id, bytes, scan))
+            continue;
+        if (id && table.records[id].stamp.exists)
+            Removed(scan, name, id);
+        else
+            table.foreign.erase(name);
+    }
     return scan;
 }
 

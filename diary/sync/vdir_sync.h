@@ -83,6 +83,10 @@ struct FolderScan {
 // Files that are no event the diary could show (recurring, not iCalendar) and no file of
 // the diary's are remembered as left alone.
 FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder);
+// The same for the named files only (the folder watch tells which changed): what one
+// changed event costs does not grow with the folder.
+FolderScan ScanVdirFiles(UidTable& table, const std::filesystem::path& folder,
+                         const std::vector<std::string>& names);
 
 struct ApplyResult {
     int added = 0, changed = 0, removed = 0;

@@ -151,6 +151,28 @@ TEST_F(VdirSync, TheFoldersChangesComeIntoTheDiary) {
     EXPECT_TRUE(fs::exists(folder / "old.ics"));
 }
 
+// What the folder watch names is looked at, and nothing else.
+TEST_F(VdirSync, ALookAtNamedFilesSeesTheirChangesOnly) {
+    TEvents& a = Add(3, 5, 930, "First");
+    TEvents& b = Add(3, 6, 930, "Second");
+    Save();
+    const std::string fileA = FileOf(a), fileB = FileOf(b), uidA = table.records.at(a.Id).uid;
+    Put(fileA, Event(uidA, "20250305T100000", "First, moved"));
+    fs::remove(folder / fileB);
+    Put("new.ics", Event("n1", "20250307T080000", "New"));
+    FolderScan scan = ScanVdirFiles(table, folder, {fileA, "not-an-event.txt", "../x.ics"});
+    ASSERT_EQ(scan.changes.size(), 1u);
+    EXPECT_EQ(scan.changes[0].file, fileA);
+    EXPECT_FALSE(scan.changes[0].removed);
+    scan = ScanVdirFiles(table, folder, {fileB, "new.ics"});
+    ASSERT_EQ(scan.changes.size(), 2u);
+    EXPECT_TRUE(scan.changes[0].removed);
+    EXPECT_EQ(scan.changes[1].id, 0u);
+    const ApplyResult r = ApplyFolderChanges(diary, table, scan.changes);
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.removed, 1);
+}
+
 TEST_F(VdirSync, AnEntryChangedOnBothSidesKeepsBoth) {
     TEvents& e = Add(3, 5, 930, "Meeting");
     Save();
