@@ -94,8 +94,10 @@ void BM_SaveNothingChanged(benchmark::State& state) {
     for (auto _ : state) {
         const VdirWriteResult r =
             WriteVdir(s.table, TakeSyncSnapshot(s.diary, s.table, s.folder, 0, kNow));
-        if (r.written != 0)
+        if (r.written != 0) {
             state.SkipWithError("wrote again");
+            break;
+        }
     }
 }
 BENCHMARK(BM_SaveNothingChanged)->Unit(benchmark::kMillisecond);
@@ -106,8 +108,10 @@ void BM_LookNothingChanged(benchmark::State& state) {
     Synced& s = TheSynced();
     for (auto _ : state) {
         const FolderScan scan = ScanVdir(s.table, s.folder);
-        if (!scan.changes.empty())
+        if (!scan.changes.empty()) {
             state.SkipWithError("saw changes");
+            break;
+        }
     }
 }
 BENCHMARK(BM_LookNothingChanged)->Unit(benchmark::kMillisecond);
@@ -118,7 +122,7 @@ void BM_ApplyOneChangedEvent(benchmark::State& state) {
     const TEvents& first = *s.diary.DiarySlots[0];
     const std::string name = s.table.records.at(first.Id).file;
     const std::string uid = s.table.records.at(first.Id).uid;
-    int n = 0;
+    static int n = 0;  // each run of the function writes versions not seen before
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -135,8 +139,10 @@ void BM_ApplyOneChangedEvent(benchmark::State& state) {
         // The folder watch names the file that changed.
         const FolderScan scan = ScanVdirFiles(s.table, s.folder, {name});
         const ApplyResult r = ApplyFolderChanges(s.diary, s.table, scan.changes);
-        if (r.changed != 1)
+        if (r.changed != 1) {
             state.SkipWithError("the change did not come in");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ApplyOneChangedEvent)->Unit(benchmark::kMillisecond);

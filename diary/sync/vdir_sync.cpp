@@ -329,20 +329,22 @@ void TakeFolder(UidTable& table, const std::filesystem::path& folder) {
 }
 
 // One file of the folder, by name, as it is now: a change, or nothing when it holds what
-// was last seen there. Returns false when the file is not there.
+// was last seen there. Returns false when the file is not there. A file the watch named
+// is read even when its stamp looks the same: a quick rewrite can reuse the inode, the
+// size and a coarse clock's time.
 bool LookAtFile(UidTable& table, int dir, const std::string& file, std::uint32_t id,
-                std::string& bytes, FolderScan& scan) {
+                std::string& bytes, FolderScan& scan, bool trustStamp) {
     const FileStamp stamp = StampAt(dir, file);
     if (!stamp.exists)
         return false;
     SyncRecord* record = id ? &table.records[id] : nullptr;
     ForeignFile* other = nullptr;
     if (record) {
-        if (record->stamp == stamp)
+        if (trustStamp && record->stamp == stamp)
             return true;
     } else if (const auto f = table.foreign.find(file); f != table.foreign.end()) {
         other = &f->second;
-        if (other->stamp == stamp)
+        if (trustStamp && other->stamp == stamp)
             return true;
     }
     FolderChange change;
@@ -410,7 +412,7 @@ FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
         file.assign(name);
         const auto known = byFile.find(name);
         const std::uint32_t id = known == byFile.end() ? 0 : known->second;
-        if (!LookAtFile(table, dir.fd(), file, id, bytes, scan))
+        if (!LookAtFile(table, dir.fd(), file, id, bytes, scan, true))
             continue;
         if (id)
             seen.insert(id);
@@ -455,7 +457,7 @@ FolderScan ScanVdirFiles(UidTable& table, const std::filesystem::path& folder,
         if (!EventFileName(name) || name.find('/') != std::string::npos)
             continue;
         const std::uint32_t id = idOf(name);
-        if (LookAtFile(table, dir.fd(), name, id, bytes, scan))
+        if (LookAtFile(table, dir.fd(), name, id, bytes, scan, false))
             continue;
         if (id && table.records[id].stamp.exists)
             Removed(scan, name, id);
@@ -493,13 +495,31 @@ ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
         return result;
     if (diary.DisplayedSlot < NoSlot)
         diary.StoreDay(diary.DisplayedSlot);
+    // Only the entries and UIDs these changes are about are looked up: one changed event
+    // in a large diary costs one walk over the ring, no index of it.
     std::unordered_map<std::uint32_t, Place> places;
-    for (int slot = 0; slot < SlotCount; ++slot)
-        for (TEvents* e = diary.DiarySlots[std::size_t(slot)].get(); e; e = e->Next.get())
-            if (!e->Text.empty() && e->Id != 0)
-                places[e->Id] = {e, slot};
+    for (const FolderChange& c : changes)
+        if (c.id)
+            places.emplace(c.id, Place{nullptr, 0});
     std::unordered_map<std::string, std::uint32_t> uids;
-    for (const auto& [id, r] : table.records) uids.emplace(r.uid, id);
+    for (const FolderChange& c : changes)
+        if (!c.id && !c.event.uid.empty())
+            uids.emplace(c.event.uid, 0);
+    if (!uids.empty())
+        for (const auto& [id, r] : table.records)
+            if (const auto u = uids.find(r.uid); u != uids.end() && u->second == 0)
+                u->second = id;
+    std::erase_if(uids, [](const auto& u) { return u.second == 0; });
+    if (!places.empty() || !uids.empty()) {
+        std::unordered_set<std::uint32_t> wanted;
+        for (const auto& [id, p] : places) wanted.insert(id);
+        for (const auto& [uid, id] : uids) wanted.insert(id);
+        places.clear();
+        for (int slot = 0; slot < SlotCount; ++slot)
+            for (TEvents* e = diary.DiarySlots[std::size_t(slot)].get(); e; e = e->Next.get())
+                if (e->Id != 0 && !e->Text.empty() && wanted.count(e->Id))
+                    places[e->Id] = {e, slot};
+    }
     std::unordered_set<int> touched;
 
     // Whether the event can be an entry: a day of the window.
