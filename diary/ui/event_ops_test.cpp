@@ -223,12 +223,15 @@ class EventOpsTest : public QObject {
         src.EventType = etAlarm;
         src.Time = 1000;
         src.Text = "copy";
+        src.Id = 7;  // the original's UID number
         AddCopy(d, src, 2025, 4, 8);
         QCOMPARE(SlotEntries(d, 4, 8),
                  QStringList({"900 early", "1000 copy", "1000 same time", "1100 late"}));
         const TEvents* c = d.DiarySlots[SlotIndex(4, 8)]->Next.get();
         QCOMPARE(int(c->Locked), 0);
         QCOMPARE(int(c->EventType), int(etAlarm));
+        // A copy is an event of its own for other calendars: it gets a UID at the next save.
+        QCOMPARE(c->Id, 0u);
         AddCopy(d, src, 2025, 4, 31);  // April has no 31st
         QVERIFY(!d.DiarySlots[SlotIndex(4, 31)]);
         AddCopy(d, src, 2025, 2, 29);
