@@ -147,6 +147,30 @@ void BM_ApplyOneChangedEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyOneChangedEvent)->Unit(benchmark::kMillisecond);
 
+// What a start adds to the reading of DIARY.DAT: DIARY.UID read and attached to the entries.
+void BM_ReadUidFileAtStart(benchmark::State& state) {
+    Diary diary;
+    Fill(diary);
+    UidTable table;
+    table.NumberNewEntries(diary);
+    const fs::path folder = NewFolder();
+    const fs::path file = folder / UidFileName;
+    if (ReplaceFile(file, table.Write(UidTable::LinesOf(diary))))
+        state.SkipWithError("DIARY.UID not written");
+    for (auto _ : state) {
+        UidTable read;
+        if (!read.Read(file)) {
+            state.SkipWithError("DIARY.UID not read");
+            break;
+        }
+        read.AttachIds(diary);
+        benchmark::DoNotOptimize(read.records.size());
+    }
+    state.counters["bytes"] = double(fs::file_size(file));
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ReadUidFileAtStart)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
