@@ -25,9 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt finds the X11 platform plugin through qt6-qpa-plugins; a session without an X server
 # needs the Wayland one (without it the program says so and ends). Dialling and e-mail hand
-# their addresses to the desktop through xdg-utils (without it they say so).
+# their addresses to the desktop through xdg-utils (without it they say so). Qt's own
+# dialogs speak the user's language with qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
 # The shared libraries the programs and the sound module link against, found by
 # dpkg-shlibdeps after the files are staged (cmake/deb_staged.cmake). Not CPack's own
 # SHLIBDEPS: that would also give the package ldconfig calls for the sound module, which

@@ -31,14 +31,21 @@ namespace quimb {
 namespace {
 
 // The notices' fixed lines; the folders follow lines 3 and 5.
+//: The about box's notices, a line each, with the label's markup: \\b switches bold
+//: on and off. The file names stay as they are.
 constexpr const char* kNoticeLines[] = {
-    "\\bQuimb95\\b: a diary with alarms, a notes book",
-    "and a calculator. Free to use, copy and give away.",
-    "Your diary and notes are kept in the folder",
-    "the program starts in, now ",
-    "as DIARY.DAT, NOTES.DAT and DiaryOld.txt.",
-    "The settings are kept in",
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "\\bQuimb95\\b: a diary with alarms, a notes book"),
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "and a calculator. Free to use, copy and give away."),
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "Your diary and notes are kept in the folder"),
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "the program starts in, now "),
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "as DIARY.DAT, NOTES.DAT and DiaryOld.txt."),
+    QT_TRANSLATE_NOOP("quimb::TAboutAddForm", "The settings are kept in"),
 };
+
+// A notice line in the language of the windows, as the label's bytes.
+std::string Notice(int line) {
+    return ToCp1250(QCoreApplication::translate("quimb::TAboutAddForm", kNoticeLines[line]));
+}
 
 QFont DialogFont() {
     QFont font = DesktopFont();
@@ -172,15 +179,15 @@ QRect TAboutAddForm::Scaled(int x, int y, int w, int h) const {
 TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
     FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("AboutAddForm"));
-    setWindowTitle(QStringLiteral("I N F O"));
+    setWindowTitle(tr("I N F O"));
     // A tool window whose only border icon closes it, above the other windows.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(DialogFont());
     // Laid out for a narrow 8-point font: a wider one widens the whole box alike, so
     // that the notices keep their lines.
-    for (const char* line : kNoticeLines)
-        scale_ = std::max(scale_, (MeasureMarkup(font(), this, line).width + 4.0) / 249);
+    for (int line = 0; line < int(std::size(kNoticeLines)); ++line)
+        scale_ = std::max(scale_, (MeasureMarkup(font(), this, Notice(line)).width + 4.0) / 249);
     scale_ = std::max(scale_, 5.0 * QFontMetrics(font()).height() / 77);
     setFixedSize(Scaled(0, 0, 265, 301).size());
 
@@ -207,7 +214,7 @@ TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
     version.setItalic(true);
     Label3 = FixedLabel(Panel1, "Label3", Scaled(76, 36, 21, 17));
     Label3->setFont(version);
-    Label3->setText(QStringLiteral("VERZIJA"));
+    Label3->setText(tr("VERZIJA"));
     // The word is wider than its designed 21 pixels in any font here: the version
     // follows it rather than running over it.
     Label3->resize(std::max(21, QFontMetrics(version).horizontalAdvance(Label3->text()) + 2), 17);
@@ -231,12 +238,12 @@ TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
     Contact1 = new TLinkLabel(Panel1);
     Contact1->setObjectName(QStringLiteral("Contact1"));
     Contact1->setGeometry(Scaled(48, 236, 169, 13));
-    Contact1->setToolTip(QStringLiteral("POSETITE NAS WEB SAJT"));
+    Contact1->setToolTip(tr("POSETITE NAS WEB SAJT"));
     connect(Contact1, &TLinkLabel::clicked, this, &TAboutAddForm::Contact1Click);
     Contact2 = new TLinkLabel(Panel1);
     Contact2->setObjectName(QStringLiteral("Contact2"));
     Contact2->setGeometry(Scaled(75, 252, 115, 13));
-    Contact2->setToolTip(QStringLiteral("EMAJLIRAJ MI!"));
+    Contact2->setToolTip(tr("EMAJLIRAJ MI!"));
     connect(Contact2, &TLinkLabel::clicked, this, &TAboutAddForm::Contact2Click);
     // A line of text at this font can be taller than the designed 13 pixels.
     for (TLinkLabel* link : {Contact1, Contact2})
@@ -245,7 +252,7 @@ TAboutAddForm::TAboutAddForm(QWidget* parent) : QDialog(parent) {
     WebPicture = FixedLabel(Panel1, "WebPicture", Scaled(4, 236, 32, 32));
     MailPicture = FixedLabel(Panel1, "MailPicture", Scaled(228, 236, 32, 32));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(Scaled(103, 276, 66, 25));
     OKButton->setIcon(TickIcon());
@@ -268,17 +275,16 @@ void TAboutAddForm::FillAboutBox() {
     Revision->setText(QString::fromLatin1(FileVersionText()));
     Revision->adjustSize();
 
-    License->SetCaption(std::string(kNoticeLines[0]) + "\\n" + kNoticeLines[1]);
+    License->SetCaption(Notice(0) + "\\n" + Notice(1));
     // The folders as they are now, each cut in the middle to the room left on its line.
     const QFont font = Add->font();
     const int room = Add->width() - 4;
-    const int afterNow = room - MeasureMarkup(font, this, kNoticeLines[3]).width;
+    const int afterNow = room - MeasureMarkup(font, this, Notice(3)).width;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            QStringLiteral("/Pellatine Labs/Quimb95.ini");
-    Add->SetCaption(std::string(kNoticeLines[2]) + "\\n" + kNoticeLines[3] + "\\i" +
-                    NoticePath(QDir::currentPath(), font, afterNow - 8) + "\\i,\\n" +
-                    kNoticeLines[4] + "\\n" + kNoticeLines[5] + "\\n\\i" +
-                    NoticePath(config, font, room - 8) + "\\i.");
+    Add->SetCaption(Notice(2) + "\\n" + Notice(3) + "\\i" +
+                    NoticePath(QDir::currentPath(), font, afterNow - 8) + "\\i,\\n" + Notice(4) +
+                    "\\n" + Notice(5) + "\\n\\i" + NoticePath(config, font, room - 8) + "\\i.");
     // The paths may be cut in the middle above: whole in the hint.
     Add->setToolTip(QDir::toNativeSeparators(QDir::currentPath()) + QLatin1Char('\n') +
                     QDir::toNativeSeparators(config));

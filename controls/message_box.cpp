@@ -41,7 +41,7 @@ TMessageBoxForm::TMessageBoxForm(Kind kind)
       lMessage(new TNiceLabel),
       bOK(new QPushButton),
       bCancel(new QPushButton) {
-    setWindowTitle(QStringLiteral("PORUKA"));
+    setWindowTitle(tr("PORUKA"));
     setWindowModality(Qt::ApplicationModal);
     setFont(MessageFont());
 
@@ -57,10 +57,10 @@ TMessageBoxForm::TMessageBoxForm(Kind kind)
     lMessage->installEventFilter(this);
     bOK->setGeometry(4, 72, 53, 25);
     bOK->setIcon(TickIcon());
-    bOK->setText(QStringLiteral("OK"));
+    bOK->setText(tr("OK"));
     bOK->setDefault(true);
     bCancel->setGeometry(64, 72, 53, 25);
-    bCancel->setText(QStringLiteral("ISKLJUCI"));
+    bCancel->setText(tr("ISKLJUCI"));
     connect(bOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -75,8 +75,8 @@ TMessageBoxForm::TMessageBoxForm(Kind kind)
             break;
         case Kind::Question:
             lSymbol->SetSymbol(MessageSymbol::Drop, MarkupColor('<'));  // blue
-            bOK->setText(QStringLiteral("Yes"));
-            bCancel->setText(QStringLiteral("No"));
+            bOK->setText(tr("Yes"));
+            bCancel->setText(tr("No"));
             bCancel->show();
             break;
     }

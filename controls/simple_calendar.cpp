@@ -13,14 +13,13 @@
 #include <cmath>
 
 #include "controls/simple_calendar_accessible.h"
+#include "text/date_locale.h"
 #include "text/date_time.h"
 #include "text/text_helpers.h"
 
 namespace quimb {
 
 namespace {
-
-constexpr const char* kDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 long long WholeDays(TDateTime d) {
     return static_cast<long long>(std::floor(d));
@@ -249,14 +248,14 @@ QString TSimpleCalendar::ShownMonthsText() const {
     std::vector<Block> blocks;
     WalkLayout([&](const Block& b) { blocks.push_back(b); });
     const auto name = [](const Block& b) {
-        return QString::fromLatin1(MonthNames[b.month - 1]) + QLatin1Char(' ') +
-               QString::number(b.year);
+        return CalendarMonthName(b.month) + QLatin1Char(' ') + QString::number(b.year);
     };
     if (blocks.empty())
         return {};
     if (blocks.size() == 1)
         return name(blocks.front());
-    return name(blocks.front()) + QStringLiteral(" to ") + name(blocks.back());
+    //: The months the calendar shows, for screen readers: "March 2025 to May 2025".
+    return tr("%1 to %2").arg(name(blocks.front()), name(blocks.back()));
 }
 
 void TSimpleCalendar::SetCalColor(TColor color) {
@@ -331,7 +330,7 @@ void TSimpleCalendar::PaintMonths(QPaintEvent* event) {
         p.setFont(bold);
         p.setPen(highlightText);
         CenterText(p, b.left, 7 * c,
-                   QString::fromLatin1(MonthNames[b.month - 1]) + QLatin1Char(' ') +
+                   CalendarMonthName(b.month) + QLatin1Char(' ') +
                        QString::fromStdString(IntToText(b.year)),
                    b.top + r / 2);
 
@@ -340,7 +339,7 @@ void TSimpleCalendar::PaintMonths(QPaintEvent* event) {
         p.setFont(baseFont);
         p.setPen(highlight);
         for (int i = 0; i < 7; ++i)
-            CenterText(p, b.left + i * c, c, QString::fromLatin1(kDayNames[i]), b.top + 2 * r);
+            CenterText(p, b.left + i * c, c, CalendarDayName(i == 0 ? 7 : i), b.top + 2 * r);
 
         const int days = DaysInMonth(b.year, b.month);
         for (int n = 1; n <= days; ++n) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -11,14 +12,17 @@
 #include <vector>
 
 #include "controls/simple_calendar.h"
+#include "text/date_locale.h"
 #include "text/date_time.h"
 
 namespace quimb {
 
 namespace {
 
-constexpr const char* kWeekDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
+// Sunday first, as the calendar draws its columns.
+QString WeekDayName(int column) {
+    return CalendarDayName(column == 0 ? 7 : column, QLocale::LongFormat);
+}
 
 long long DayKey(TDateTime d) {
     return static_cast<long long>(std::floor(d));
@@ -27,10 +31,11 @@ long long DayKey(TDateTime d) {
 // "Wednesday 5 March 2025".
 QString LongDate(TDateTime d) {
     const DateParts p = DecodeDate(d);
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(QLatin1String(kWeekDays[DayOfWeek(d) - 1]))
+    //: A day for screen readers: the day of the week, the day, the month, the year.
+    return QCoreApplication::translate("quimb::TSimpleCalendar", "%1 %2 %3 %4")
+        .arg(WeekDayName(DayOfWeek(d) - 1))
         .arg(p.day)
-        .arg(QLatin1String(MonthNames[p.month - 1].data(), qsizetype(MonthNames[p.month - 1].size())))
+        .arg(CalendarMonthName(p.month))
         .arg(p.year);
 }
 
@@ -92,7 +97,7 @@ class CalendarDayAccessible : public QAccessibleInterface,
             return {};
         QString description = LongDate(day_);
         if (calendar_->InSelection(day_))
-            description += QStringLiteral(", selected");
+            description += QCoreApplication::translate("quimb::TSimpleCalendar", ", selected");
         if (const QString note = calendar_->DayNote(day_); !note.isEmpty())
             description += QStringLiteral(", ") + note;
         return description;
@@ -242,17 +247,14 @@ class CalendarAccessible : public QAccessibleWidget, public QAccessibleTableInte
         return cells;
     }
     QString columnDescription(int column) const override {
-        return column >= 0 && column < 7 ? QLatin1String(kWeekDays[column]) : QString();
+        return column >= 0 && column < 7 ? WeekDayName(column) : QString();
     }
     // The month the row belongs to.
     QString rowDescription(int row) const override {
         for (const DayPlace& p : Places(Calendar())) {
             if (p.row == row) {
                 const DateParts d = DecodeDate(p.date);
-                return QStringLiteral("%1 %2")
-                    .arg(QLatin1String(MonthNames[d.month - 1].data(),
-                                       qsizetype(MonthNames[d.month - 1].size())))
-                    .arg(d.year);
+                return CalendarMonthName(d.month) + QLatin1Char(' ') + QString::number(d.year);
             }
         }
         return {};

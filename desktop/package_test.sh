@@ -22,7 +22,8 @@ field Maintainer | grep -q 'Pellatine Labs' || e2e_fail "Maintainer: $(field Mai
 for dep in libc6 libqt6widgets6 libqt6multimedia6 libical3 qt6-qpa-plugins; do
     field Depends | grep -q "\b$dep\b" || e2e_fail "Depends lacks $dep: $(field Depends)"
 done
-[ "$(field Recommends)" = "qt6-wayland, xdg-utils" ] || e2e_fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-wayland, xdg-utils, qt6-translations-l10n" ] ||
+    e2e_fail "Recommends: $(field Recommends)"
 # The synopsis once, each line of the long description indented by one space, " ." alone
 # between paragraphs.
 description=$(field Description)

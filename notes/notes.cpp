@@ -203,16 +203,19 @@ Category* Notes::NewChild(Category& parent, std::string name) {
 }
 
 std::unique_ptr<Category> Notes::DefaultTree() {
+    const auto name = [](const char* text) {
+        return DefaultName ? DefaultName(text) : std::string(text);
+    };
     // Pages come when the categories are first shown or written.
     auto root = std::make_unique<Category>();
-    root->name_ = "My Notes";
-    Category* addressBooks = NewChild(*root, "@Address Books");
-    NewChild(*addressBooks, "Business");
-    NewChild(*addressBooks, "Services");
-    NewChild(*addressBooks, "Personal");
-    Category* toDo = NewChild(*root, "@To Do");
-    NewChild(*toDo, "Work");
-    NewChild(*toDo, "Home");
+    root->name_ = name("My Notes");
+    Category* addressBooks = NewChild(*root, name("@Address Books"));
+    NewChild(*addressBooks, name("Business"));
+    NewChild(*addressBooks, name("Services"));
+    NewChild(*addressBooks, name("Personal"));
+    Category* toDo = NewChild(*root, name("@To Do"));
+    NewChild(*toDo, name("Work"));
+    NewChild(*toDo, name("Home"));
     return root;
 }
 

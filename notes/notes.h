@@ -158,6 +158,9 @@ class Notes {
     void ReadNotes(std::string_view bytes);
     // Replaces the tree by the one built when nothing was read.
     void BuildDefaultTree();
+    // The default tree's names in the language of the windows, as Windows-1250 bytes; set
+    // by the window side (the names as they stand without it). Called on any thread.
+    static inline std::function<std::string(const char*)> DefaultName;
 
   private:
     friend class NotesReader;

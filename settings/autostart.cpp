@@ -1,5 +1,6 @@
 #include "settings/autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,17 +79,20 @@ QString SetAutostart(bool on, const QString& programPath) {
     if (!on) {
         QFile entry(path);
         if (entry.exists() && !entry.remove())
-            return QStringLiteral("The autostart entry %1 cannot be removed: %2.")
+            return QCoreApplication::translate("quimb::Autostart",
+                                               "The autostart entry %1 cannot be removed: %2.")
                 .arg(path, entry.errorString());
         return {};
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 cannot be created.").arg(folder);
+        return QCoreApplication::translate("quimb::Autostart", "The folder %1 cannot be created.")
+            .arg(folder);
     QSaveFile entry(path);
     const QByteArray text = AutostartEntryText(programPath).toUtf8();
     if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.commit())
-        return QStringLiteral("The autostart entry %1 cannot be written: %2.")
+        return QCoreApplication::translate("quimb::Autostart",
+                                           "The autostart entry %1 cannot be written: %2.")
             .arg(path, entry.errorString());
     return {};
 }

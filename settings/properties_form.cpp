@@ -132,7 +132,7 @@ TPropertiesForm::TPropertiesForm(SettingsKeeper& keeper) : keeper_(keeper) {
     FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("PropertiesForm"));
     FindSerialPorts = SerialPortsOfThisMachine;
-    setWindowTitle(QStringLiteral("PRAVILA"));
+    setWindowTitle(tr("PRAVILA"));
     // A tool window without a close box: OK and Cancel close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(SettingsFont(UserSettings{}));
@@ -140,11 +140,11 @@ TPropertiesForm::TPropertiesForm(SettingsKeeper& keeper) : keeper_(keeper) {
     // so that no caption is cut.
     const QFontMetrics fm(font());
     const std::pair<const char*, int> captions[] = {
-        {"KALENDAR", 57}, {"NOTES DRVO", 57}, {"DIGITRON", 57}, {"PROTEKLI", 57},
-        {"DANAŠNJI", 57}, {"DOLAZNI", 57},    {"PONISTI", 53},  {"PRIMENI", 53}};
+        {"&KALENDAR", 57}, {"NOTES &DRVO", 57}, {"DI&GITRON", 57}, {"&PROTEKLI", 57},
+        {"DA&NAŠNJI", 57}, {"D&OLAZNI", 57},    {"PONI&STI", 53},  {"PRI&MENI", 53}};
     for (const auto& [caption, width] : captions)
-        scale_ =
-            std::max(scale_, (fm.horizontalAdvance(QString::fromUtf8(caption)) + 10.0) / width);
+        scale_ = std::max(
+            scale_, (fm.horizontalAdvance(tr(caption).remove(QLatin1Char('&'))) + 10.0) / width);
     BuildControls();
     ShowSettings();
     keeper_.AddOnTopWindow(this);
@@ -183,7 +183,7 @@ void TPropertiesForm::BuildControls() {
     Panel->setFixedSize(Scaled(0, 0, 209, 449).size());
     panelFrame(Panel);
 
-    gAlarmSound = new QGroupBox(QStringLiteral("ZVUK ALARMA"), Panel);
+    gAlarmSound = new QGroupBox(tr("ZVUK ALARMA"), Panel);
     gAlarmSound->setObjectName(QStringLiteral("gAlarmSound"));
     gAlarmSound->setGeometry(Scaled(8, 8, 193, 77));
     eAlarmSound = new QLineEdit(gAlarmSound);
@@ -195,10 +195,10 @@ void TPropertiesForm::BuildControls() {
         settings_.alarmSound = ToCp1250(text);
         keeper_.SetAlarmSound(settings_.alarmSound);
     });
-    bBrowse = button(gAlarmSound, "bBrowse", QStringLiteral("&TRAŽI"), Scaled(8, 48, 57, 21),
+    bBrowse = button(gAlarmSound, "bBrowse", tr("&TRAŽI"), Scaled(8, 48, 57, 21),
                      &TPropertiesForm::bBrowseClick);
 
-    ColoursBox = new QGroupBox(QStringLiteral("BOJE"), Panel);
+    ColoursBox = new QGroupBox(tr("BOJE"), Panel);
     ColoursBox->setObjectName(QStringLiteral("ColoursBox"));
     ColoursBox->setGeometry(Scaled(8, 92, 193, 169));
     const auto sample = [&](const char* name, const QString& caption, int y) {
@@ -211,14 +211,14 @@ void TPropertiesForm::BuildControls() {
         return s;
     };
     CalSamplePanel = sample("CalSamplePanel", QStringLiteral("4  5  6  7  8  9  10"), 16);
-    TreeSamplePanel = sample("TreeSamplePanel", QStringLiteral("---NOTES"), 40);
+    TreeSamplePanel = sample("TreeSamplePanel", tr("---NOTES"), 40);
     CalcSamplePanel = sample("CalcSamplePanel", QStringLiteral("011 555 0123"), 64);
-    bCalendar = button(ColoursBox, "bCalendar", QStringLiteral("&KALENDAR"),
-                       Scaled(128, 16, 57, 21), &TPropertiesForm::bCalendarClick);
-    bTree = button(ColoursBox, "bTree", QStringLiteral("NOTES &DRVO"), Scaled(128, 40, 57, 21),
+    bCalendar = button(ColoursBox, "bCalendar", tr("&KALENDAR"), Scaled(128, 16, 57, 21),
+                       &TPropertiesForm::bCalendarClick);
+    bTree = button(ColoursBox, "bTree", tr("NOTES &DRVO"), Scaled(128, 40, 57, 21),
                    &TPropertiesForm::bTreeClick);
-    bCalculator = button(ColoursBox, "bCalculator", QStringLiteral("DI&GITRON"),
-                         Scaled(128, 64, 57, 21), &TPropertiesForm::bCalculatorClick);
+    bCalculator = button(ColoursBox, "bCalculator", tr("DI&GITRON"), Scaled(128, 64, 57, 21),
+                         &TPropertiesForm::bCalculatorClick);
 
     SchedSamplePanel = new QFrame(ColoursBox);
     SchedSamplePanel->setObjectName(QStringLiteral("SchedSamplePanel"));
@@ -244,19 +244,18 @@ void TPropertiesForm::BuildControls() {
         l->setFont(bold);
         return l;
     };
-    OverdueLabel = schedLabel("OverdueLabel", QStringLiteral("PROSLI ALARMI"), 4);
-    OverdueTodayLabel = schedLabel("OverdueTodayLabel", QStringLiteral("DANASNJI ALARMI"), 20);
-    ComingTodayLabel =
-        schedLabel("ComingTodayLabel", QStringLiteral("DANASNJI DOLAZNI ALARMI"), 36);
-    ComingLabel = schedLabel("ComingLabel", QStringLiteral("PREDSTOJECI ALARMI"), 52);
-    bOverdue = button(ColoursBox, "bOverdue", QStringLiteral("&PROTEKLI"), Scaled(128, 92, 57, 21),
+    OverdueLabel = schedLabel("OverdueLabel", tr("PROSLI ALARMI"), 4);
+    OverdueTodayLabel = schedLabel("OverdueTodayLabel", tr("DANASNJI ALARMI"), 20);
+    ComingTodayLabel = schedLabel("ComingTodayLabel", tr("DANASNJI DOLAZNI ALARMI"), 36);
+    ComingLabel = schedLabel("ComingLabel", tr("PREDSTOJECI ALARMI"), 52);
+    bOverdue = button(ColoursBox, "bOverdue", tr("&PROTEKLI"), Scaled(128, 92, 57, 21),
                       &TPropertiesForm::bOverdueClick);
-    bToday = button(ColoursBox, "bToday", QStringLiteral("DA&NAŠNJI"), Scaled(128, 116, 57, 21),
+    bToday = button(ColoursBox, "bToday", tr("DA&NAŠNJI"), Scaled(128, 116, 57, 21),
                     &TPropertiesForm::bTodayClick);
-    bComing = button(ColoursBox, "bComing", QStringLiteral("D&OLAZNI"), Scaled(128, 140, 57, 21),
+    bComing = button(ColoursBox, "bComing", tr("D&OLAZNI"), Scaled(128, 140, 57, 21),
                      &TPropertiesForm::bComingClick);
 
-    gModem = new QGroupBox(QStringLiteral("MODEMSKI PORT"), Panel);
+    gModem = new QGroupBox(tr("MODEMSKI PORT"), Panel);
     gModem->setObjectName(QStringLiteral("gModem"));
     gModem->setGeometry(Scaled(8, 268, 93, 49));
     cbModemPort = new QComboBox(gModem);
@@ -267,27 +266,27 @@ void TPropertiesForm::BuildControls() {
     for (int n = 1; n <= 16; ++n) cbModemPort->addItem(QStringLiteral("COM%1").arg(n));
     connect(cbModemPort, &QComboBox::currentIndexChanged, this, &TPropertiesForm::ModemPortChanged);
 
-    bFont = button(Panel, "bFont", QStringLiteral("&FONT"), Scaled(112, 272, 89, 45),
-                   &TPropertiesForm::bFontClick);
+    bFont =
+        button(Panel, "bFont", tr("&FONT"), Scaled(112, 272, 89, 45), &TPropertiesForm::bFontClick);
     bFont->setIcon(FontPicture());
     bFont->setIconSize(QSize(32, 24));
 
-    cbOnTop = new QCheckBox(QStringLiteral("NA &VRHU"), Panel);
+    cbOnTop = new QCheckBox(tr("NA &VRHU"), Panel);
     cbOnTop->setObjectName(QStringLiteral("cbOnTop"));
     cbOnTop->move(Scaled(8, 324, 0, 0).topLeft());
     cbOnTop->adjustSize();
     connect(cbOnTop, &QCheckBox::toggled, this, [this](bool on) { settings_.onTop = on; });
-    cbHints = new QCheckBox(QStringLiteral("&UPUTSTVA"), Panel);
+    cbHints = new QCheckBox(tr("&UPUTSTVA"), Panel);
     cbHints->setObjectName(QStringLiteral("cbHints"));
     cbHints->move(std::max(Scaled(76, 0, 0, 0).x(), cbOnTop->geometry().right() + 8), cbOnTop->y());
     cbHints->adjustSize();
     connect(cbHints, &QCheckBox::toggled, this, [this](bool on) { settings_.showHints = on; });
     // Alarms ring only while the program runs: it can start with the user's desktop.
-    cbAutostart = new QCheckBox(QStringLiteral("POK&RENI SA SISTEMOM"), Panel);
+    cbAutostart = new QCheckBox(tr("POK&RENI SA SISTEMOM"), Panel);
     cbAutostart->setObjectName(QStringLiteral("cbAutostart"));
     cbAutostart->move(Scaled(8, 344, 0, 0).topLeft());
     cbAutostart->adjustSize();
-    cbAutostart->setToolTip(QStringLiteral("POKRECE QUIMB95 KADA SE PRIJAVITE NA RACUNAR"));
+    cbAutostart->setToolTip(tr("POKRECE QUIMB95 KADA SE PRIJAVITE NA RACUNAR"));
 
     gSync = new QGroupBox(tr("KALENDAR - FASCIKLA (VDIR)"), Panel);
     gSync->setObjectName(QStringLiteral("gSync"));
@@ -317,13 +316,13 @@ void TPropertiesForm::BuildControls() {
     connect(eEventLength, &QSpinBox::valueChanged, this,
             [this](int minutes) { settings_.eventLength = minutes; });
 
-    bOK = button(this, "bOK", QStringLiteral("OK"), Scaled(0, 372, 53, 25),
+    bOK = button(this, "bOK", tr("OK"), Scaled(0, 372, 53, 25),
                  &TPropertiesForm::bOKClick);
     bOK->setIcon(TickIcon());
     bOK->setDefault(true);
-    bCancel = button(this, "bCancel", QStringLiteral("PONI&STI"), Scaled(56, 372, 53, 25),
+    bCancel = button(this, "bCancel", tr("PONI&STI"), Scaled(56, 372, 53, 25),
                      &TPropertiesForm::bCancelClick);
-    bApply = button(this, "bApply", QStringLiteral("PRI&MENI"), Scaled(112, 372, 53, 25),
+    bApply = button(this, "bApply", tr("PRI&MENI"), Scaled(112, 372, 53, 25),
                     &TPropertiesForm::bApplyClick);
 
     // The controls scroll where the screen is too short for them (a large scale on a
@@ -356,10 +355,10 @@ void TPropertiesForm::BuildDialogs() {
     // and a watcher thread for the rest of the program's life.
     if (OpenDialog)
         return;
-    OpenDialog = new QFileDialog(this, QStringLiteral("ZVUK ALARMA"));
+    OpenDialog = new QFileDialog(this, tr("ZVUK ALARMA"));
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog->setNameFilter(QStringLiteral("Wave Files (*.wav)"));
+    OpenDialog->setNameFilter(tr("Wave Files (*.wav)"));
     OpenDialog->setDefaultSuffix(QStringLiteral("wav"));
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed that names no file is taken as it is: playing it falls back to the

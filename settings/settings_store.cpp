@@ -1,6 +1,8 @@
 #include "settings/settings_store.h"
 
 #include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -109,7 +111,9 @@ void WriteSettingString(const std::string& name, const std::string& text) {
         if (s.status() == QSettings::FormatError)
             stored = StateOf(s.fileName()) != before;
         if (!stored)
-            throw std::runtime_error("Failed to set data for '" + name + "'");
+            throw std::runtime_error(ToCp1250(
+                QCoreApplication::translate("quimb::SettingsStore", "Failed to set data for '%1'")
+                    .arg(FromCp1250(name))));
     });
 }
 

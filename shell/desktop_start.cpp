@@ -1,6 +1,7 @@
 #include "shell/desktop_start.h"
 
 #include <fontconfig/fontconfig.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -168,7 +169,7 @@ QString EnterDataFolder(bool wanted) {
     if (!error)
         std::filesystem::current_path(folder, error);
     if (error)
-        return QStringLiteral("The data folder %1 cannot be used: %2.")
+        return QCoreApplication::translate("quimb::Start", "The data folder %1 cannot be used: %2.")
             .arg(DataFolder(), QString::fromLocal8Bit(error.message().c_str()));
     return {};
 }

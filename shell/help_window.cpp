@@ -19,7 +19,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     InitHelpPages();
     FocusReturnOnHide::Install(this);
-    setWindowTitle(QStringLiteral("Quimb95 - POMOC"));
+    setWindowTitle(tr("Quimb95 - POMOC"));
     setObjectName(QStringLiteral("HelpWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,8 @@
 #include "controls/box_guard.h"
 #include "diary/diary.h"
 #include "diary/ui/schedule_form.h"
+#include "i18n/desktop_language.h"
+#include "notes/ui/notes_page.h"
 #include "settings/alarm_sound.h"
 #include "settings/autostart.h"
 #include "shell/desktop_start.h"
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     // A running instance takes over: this start shows nothing and touches nothing.
     const bool inDataFolder = quimb::DataFolderWanted(argc, argv);
     quimb::SingleInstance instance(quimb::InstanceServerNames(quimb::LockDataFolder(inDataFolder)));
-    QString lockProblem;
+    bool lockMissing = false;
     switch (instance.HandOver()) {
         case quimb::SingleInstance::Start::Instance:
             break;
@@ -111,18 +113,13 @@ int main(int argc, char** argv) {
             std::fputs("quimb95: another instance is running but does not answer\n", stderr);
             return 1;
         case quimb::SingleInstance::Start::NoLock:
-            lockProblem = QStringLiteral(
-                              "Quimb95 cannot make its lock file, which keeps a second copy "
-                              "of it from changing the same data, in any of these places:%1"
-                              "\nIt does not start.")
-                              .arg(instance.LockProblem());
+            lockMissing = true;
             break;
     }
 
     // The diary is read and parsed on a thread of its own while the toolkit starts: with a
     // large diary that is most of a start's work.
-    const QString folderProblem =
-        lockProblem.isEmpty() ? quimb::EnterDataFolder(inDataFolder) : QString();
+    QString folderProblem = lockMissing ? QString() : quimb::EnterDataFolder(inDataFolder);
     quimb::DiaryReadAhead diaryRead;
     if (folderProblem.isEmpty())
         diaryRead = quimb::DiaryReadAhead(std::filesystem::path());
@@ -134,6 +131,21 @@ int main(int argc, char** argv) {
     platformGuard.reset();
     quimb::InstallBoxGuard();
     quimb::RestorePlatformChoice(platformChosen);
+    // Before any window: every text is looked up in the user's language when made.
+    quimb::InstallDesktopLanguage();
+    quimb::TranslateDefaultNotes();
+    // The start's problems are told in that language: the folder's, tried again, says so.
+    QString lockProblem;
+    if (lockMissing)
+        lockProblem = QCoreApplication::translate(
+                          "quimb::Start",
+                          "Quimb95 cannot make its lock file, which keeps a second copy "
+                          "of it from changing the same data, in any of these places:%1"
+                          "\nIt does not start.")
+                          .arg(instance.LockProblem());
+    if (!folderProblem.isEmpty())
+        if (const QString again = quimb::EnterDataFolder(inDataFolder); !again.isEmpty())
+            folderProblem = again;
     QApplication::setApplicationName(QStringLiteral("Quimb95"));
     QApplication::setApplicationVersion(QStringLiteral(QUIMB_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pellatine Labs"));

@@ -150,9 +150,9 @@ void TQuimbForm::BuildPages() {
     CalendarPage = NewPage(PageControl, "CalendarPage");
     NotesTreePage = NewPage(PageControl, "NotesTreePage");
     CalculatorPage = NewPage(PageControl, "CalculatorPage");
-    PageControl->addTab(CalendarPage, QStringLiteral("KALENDAR"));
-    PageControl->addTab(NotesTreePage, QStringLiteral("NOTAR / BAZE"));
-    PageControl->addTab(CalculatorPage, QStringLiteral("DIGITRON"));
+    PageControl->addTab(CalendarPage, tr("KALENDAR"));
+    PageControl->addTab(NotesTreePage, tr("NOTAR / BAZE"));
+    PageControl->addTab(CalculatorPage, tr("DIGITRON"));
     setCentralWidget(PageControl);
     DayPage = new TDayPage(diary_, CalendarPage);
     CalendarPage->layout()->addWidget(DayPage);
@@ -258,25 +258,24 @@ void TQuimbForm::BuildTrayMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    Restore = item("Restore", QStringLiteral("PRIKAZI &QUIMB"), &TQuimbForm::RestoreClick);
+    Restore = item("Restore", tr("PRIKAZI &QUIMB"), &TQuimbForm::RestoreClick);
     pmMain->setDefaultAction(Restore);
     pmMain->addSeparator();
-    mAcknowledgeAlarm = item("mAcknowledgeAlarm", QStringLiteral("POTVRDI &ALARM"),
-                             &TQuimbForm::mAcknowledgeAlarmClick);
+    mAcknowledgeAlarm =
+        item("mAcknowledgeAlarm", tr("POTVRDI &ALARM"), &TQuimbForm::mAcknowledgeAlarmClick);
     mAcknowledgeAlarm->setEnabled(false);
-    MenuReminder = item("MenuReminder", QStringLiteral("STAVI &PORUKU NA DESKTOP"),
-                        &TQuimbForm::MenuReminderClick);
+    MenuReminder =
+        item("MenuReminder", tr("STAVI &PORUKU NA DESKTOP"), &TQuimbForm::MenuReminderClick);
     pmMain->addSeparator();
-    ShowSched =
-        item("ShowSched", QStringLiteral("PRIKAŽI POD&SETNIK"), &TQuimbForm::ScheduleButtonClick);
-    MenuDiaryOld = item("MenuDiaryOld", QStringLiteral("PRIKAŽI PRO&TEKLE ALARME"),
-                        &TQuimbForm::MenuDiaryOldClick);
-    About = item("About", QStringLiteral("&I N F O"), &TQuimbForm::AboutClick);
-    Help = item("Help", QStringLiteral("P&OMOC"), &TQuimbForm::HelpClick);
+    ShowSched = item("ShowSched", tr("PRIKAŽI POD&SETNIK"), &TQuimbForm::ScheduleButtonClick);
+    MenuDiaryOld =
+        item("MenuDiaryOld", tr("PRIKAŽI PRO&TEKLE ALARME"), &TQuimbForm::MenuDiaryOldClick);
+    About = item("About", tr("&I N F O"), &TQuimbForm::AboutClick);
+    Help = item("Help", tr("P&OMOC"), &TQuimbForm::HelpClick);
     pmMain->addSeparator();
-    Properties = item("Properties", QStringLiteral("PO&DESAVANJA"), &TQuimbForm::PropertiesClick);
+    Properties = item("Properties", tr("PO&DESAVANJA"), &TQuimbForm::PropertiesClick);
     pmMain->addSeparator();
-    Exit = item("Exit", QStringLiteral("I&ZLAZ"), &TQuimbForm::ExitClick);
+    Exit = item("Exit", tr("I&ZLAZ"), &TQuimbForm::ExitClick);
 }
 
 void TQuimbForm::RegisterSettings() {
@@ -299,7 +298,8 @@ void TQuimbForm::FormCreate(const QStringList& arguments) {
         else if (argument == QLatin1String(kDataFolderOption)) {
             // Taken before the window: the program works in its data folder already.
         } else
-            ShowErrorMessage("Invalid Parameter: \\b\\i" + ToCp1250(argument));
+            //: %1 is the parameter as given; \\b and \\i switch bold and italic on for it.
+            ShowErrorMessage(ToCp1250(tr("Invalid Parameter: \\b\\i%1").arg(argument)));
     }
     PageControl->setCurrentWidget(CalendarPage);
     diary_.FileGuard.FallbackFolder = notes_.FileGuard.FallbackFolder = StateFolder();
@@ -860,7 +860,8 @@ void TQuimbForm::UpdateWindowIcon() {
 }
 
 void TQuimbForm::ShowOverdue() {
-    const QString text = FromCp1250(diary_.OverdueText());
+    //: The count of alarms whose time has passed, in the status bar.
+    const QString text = tr("%n Overdue Events", nullptr, diary_.OverdueCount);
     if (StatusPanels[2]->text() == text)
         return;
     StatusPanels[2]->setText(text);
@@ -888,7 +889,7 @@ void TQuimbForm::UpdateTrayIcon(bool visible) {
         trayTipDirty_ = false;
         QString tip = QStringLiteral("Quimb95: ") + StatusPanels[2]->text();
         if (dataUnsaved_)
-            tip += QStringLiteral(" - data unsaved");
+            tip += tr(" - data unsaved");
         if (tip != trayTip_) {
             trayTip_ = tip;
             tray_->setToolTip(tip);

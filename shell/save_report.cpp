@@ -1,5 +1,6 @@
 #include "shell/save_report.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <cstdio>
@@ -20,8 +21,10 @@ class Message {
   public:
     explicit Message(bool markup) : markup_(markup) {}
 
-    Message& operator<<(const std::string& text) {
-        text_ += text;
+    // The box speaks the language of the windows; standard error, the session's log,
+    // keeps the source words.
+    Message& operator<<(const char* text) {
+        text_ += markup_ ? ToCp1250(QCoreApplication::translate("quimb::SaveReport", text)) : text;
         return *this;
     }
     Message& File(const fs::path& path) {
@@ -82,10 +85,11 @@ std::string UnreadableText(const fs::path& file, const GuardedFile& guard, bool 
     if (!guard.Unreadable())
         return {};
     Message m(markup);
-    m << "Cannot read ";
+    m << QT_TRANSLATE_NOOP("quimb::SaveReport", "Cannot read ");
     m.File(file) << ": ";
     m.Reason(guard.LoadError()) << ".";
-    m.LineBreak() << "The file will not be overwritten; your changes will be saved in";
+    m.LineBreak() << QT_TRANSLATE_NOOP(
+        "quimb::SaveReport", "The file will not be overwritten; your changes will be saved in");
     // Long names on lines of their own keep the box within the screen.
     m.LineBreak();
     m.File(guard.SideFileOf(file)) << ".";
@@ -95,7 +99,8 @@ std::string UnreadableText(const fs::path& file, const GuardedFile& guard, bool 
 std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending) {
     Message m(markup);
     if (!outcome.kept.empty()) {
-        m.File(outcome.file) << " was changed by another program; its version was kept as";
+        m.File(outcome.file) << QT_TRANSLATE_NOOP(
+            "quimb::SaveReport", " was changed by another program; its version was kept as");
         m.LineBreak();
         m.File(outcome.kept) << ".";
         if (outcome.Saved())
@@ -106,39 +111,50 @@ std::string SaveOutcomeText(const SaveOutcome& outcome, bool markup, bool ending
         return {};
 
     if (!outcome.folderGone.empty()) {
-        m << "The data folder ";
-        m.File(outcome.folderGone) << " is gone (deleted or moved away): cannot save ";
+        m << QT_TRANSLATE_NOOP("quimb::SaveReport", "The data folder ");
+        m.File(outcome.folderGone) << QT_TRANSLATE_NOOP(
+            "quimb::SaveReport", " is gone (deleted or moved away): cannot save ");
         m.File(outcome.folderGone / outcome.file.filename()) << ".";
     } else if (outcome.unreadable) {
-        m.File(outcome.file) << " could not be read (";
-        m.Reason(outcome.error) << ") and is not overwritten.";
+        m.File(outcome.file) << QT_TRANSLATE_NOOP("quimb::SaveReport", " could not be read (");
+        m.Reason(outcome.error) << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                                     ") and is not overwritten.");
     } else if (outcome.error.step == "keep") {
-        m << "Cannot keep the version of ";
-        m.File(outcome.file) << " that another program wrote: ";
-        m.Reason(outcome.error) << ". The file is left as it is.";
+        m << QT_TRANSLATE_NOOP("quimb::SaveReport", "Cannot keep the version of ");
+        m.File(outcome.file) << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                                  " that another program wrote: ");
+        m.Reason(outcome.error) << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                                     ". The file is left as it is.");
     } else if (outcome.error.step == "sync folder") {
-        m << "Cannot make sure that ";
-        m.File(outcome.file) << " reached the disk: ";
+        m << QT_TRANSLATE_NOOP("quimb::SaveReport", "Cannot make sure that ");
+        m.File(outcome.file) << QT_TRANSLATE_NOOP("quimb::SaveReport", " reached the disk: ");
         m.Reason(outcome.error) << ".";
     } else {
-        m << "Cannot save ";
+        m << QT_TRANSLATE_NOOP("quimb::SaveReport", "Cannot save ");
         m.File(outcome.file) << ": ";
-        m.Reason(outcome.error) << ". The file is left as it was.";
+        m.Reason(outcome.error) << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                                     ". The file is left as it was.");
     }
     m.LineBreak();
     if (!outcome.sideFile.empty()) {
-        m << (markup ? "Your changes were saved in" : "The data were written to");
+        m << (markup ? QT_TRANSLATE_NOOP("quimb::SaveReport", "Your changes were saved in")
+                     : QT_TRANSLATE_NOOP("quimb::SaveReport", "The data were written to"));
         m.LineBreak();
         m.File(outcome.sideFile) << ".";
     } else {
-        m << (markup ? "Your changes could not be saved elsewhere either ("
-                     : "The data could not be written elsewhere either (");
+        m << (markup ? QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                         "Your changes could not be saved elsewhere either (")
+                     : QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                         "The data could not be written elsewhere either ("));
         m.Reason(outcome.sideError);
-        m << (ending ? ") and are lost." : "); they are kept while Quimb95 runs.");
+        m << (ending
+                  ? QT_TRANSLATE_NOOP("quimb::SaveReport", ") and are lost.")
+                  : QT_TRANSLATE_NOOP("quimb::SaveReport", "); they are kept while Quimb95 runs."));
     }
     if (!ending && !outcome.unreadable) {
         m.LineBreak();
-        m << "Saving is tried again at the next hide or exit.";
+        m << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                               "Saving is tried again at the next hide or exit.");
     }
     return m.Text();
 }
@@ -147,8 +163,9 @@ std::string LeftoversText(const fs::path& file, const GuardedFile& guard, bool m
     if (guard.KeptLeftovers().empty())
         return {};
     Message m(markup);
-    m << "A save of ";
-    m.File(file) << " was cut short; the new file it had made was kept as";
+    m << QT_TRANSLATE_NOOP("quimb::SaveReport", "A save of ");
+    m.File(file) << QT_TRANSLATE_NOOP("quimb::SaveReport",
+                                      " was cut short; the new file it had made was kept as");
     for (const fs::path& kept : guard.KeptLeftovers()) {
         m.LineBreak();
         m.File(kept);
@@ -167,15 +184,21 @@ void ReportLoad(const fs::path& file, GuardedFile& guard) {
 std::string OtherProgramText(const fs::path& file, GuardedFile::OnDisk found, bool markup) {
     Message m(markup);
     if (found == GuardedFile::OnDisk::Vanished) {
-        m.File(file) << " was removed by another program.";
+        m.File(file) << QT_TRANSLATE_NOOP("quimb::SaveReport", " was removed by another program.");
         m.LineBreak();
-        m << "Quimb95 keeps the data it shows and writes them back to the file when the "
-             "window is hidden.";
+        m << QT_TRANSLATE_NOOP(
+            "quimb::SaveReport",
+            "Quimb95 keeps the data it shows and writes them back to the file when the "
+            "window is hidden.");
     } else if (found == GuardedFile::OnDisk::Changed) {
-        m.File(file) << " was changed by another program while your changes were not in it.";
+        m.File(file) << QT_TRANSLATE_NOOP(
+            "quimb::SaveReport",
+            " was changed by another program while your changes were not in it.");
         m.LineBreak();
-        m << "Quimb95 keeps your version; the other one is kept beside it when the window is "
-             "hidden.";
+        m << QT_TRANSLATE_NOOP(
+            "quimb::SaveReport",
+            "Quimb95 keeps your version; the other one is kept beside it when the window is "
+            "hidden.");
     }
     return m.Text();
 }

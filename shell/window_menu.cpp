@@ -19,13 +19,13 @@ WindowMenu::WindowMenu(TQuimbForm& form) : QObject(&form), form_(form) {
     KeyboardMenus::Install();
     pmWindow = new QMenu(&form);
     pmWindow->setObjectName(QStringLiteral("pmWindow"));
-    pmWindow->setTitle(QStringLiteral("MENI"));
+    pmWindow->setTitle(tr("MENI"));
     // The same actions as the tray menu: one enabled state, one handler, one order. The
     // alarm strips' two commands go after the acknowledgement, their kin.
-    mGotoAlarm = new QAction(QStringLiteral("IDI &NA ALARM"), this);
+    mGotoAlarm = new QAction(tr("IDI &NA ALARM"), this);
     mGotoAlarm->setObjectName(QStringLiteral("mGotoAlarm"));
     mGotoAlarm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mCloseAlarms = new QAction(QStringLiteral("ZATVORI SVE A&LARME"), this);
+    mCloseAlarms = new QAction(tr("ZATVORI SVE A&LARME"), this);
     mCloseAlarms->setObjectName(QStringLiteral("mCloseAlarms"));
     mCloseAlarms->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     // The keys are taken by KeyDown, whichever control has the focus; here they are
@@ -46,9 +46,9 @@ WindowMenu::WindowMenu(TQuimbForm& form) : QObject(&form), form_(form) {
     MenuButton = new QToolButton(form.PageControl);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setAutoRaise(true);
-    MenuButton->setText(QStringLiteral("MENI"));
-    MenuButton->setToolTip(QStringLiteral("MENI (F10)"));
-    MenuButton->setAccessibleName(QStringLiteral("MENI"));
+    MenuButton->setText(tr("MENI"));
+    MenuButton->setToolTip(tr("MENI (F10)"));
+    MenuButton->setAccessibleName(tr("MENI"));
     MenuButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     MenuButton->setIcon(form.TodayPicture().isNull() ? form.windowIcon() : form.TodayPicture());
     MenuButton->setFocusPolicy(Qt::TabFocus);

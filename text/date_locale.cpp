@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "text/cp1250.h"
@@ -25,7 +26,38 @@ std::string TimeLocaleName() {
     return {};
 }
 
+std::optional<QLocale>& ScreenLocaleOfLanguage() {
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
 }  // namespace
+
+void SetScreenDateLocale(const QLocale& locale) {
+    ScreenLocaleOfLanguage() = locale;
+}
+
+namespace {
+
+QLocale CalendarLocale() {
+    return ScreenLocaleOfLanguage() ? *ScreenLocaleOfLanguage() : QLocale::c();
+}
+
+QString Capitalised(QString name) {
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+}  // namespace
+
+QString CalendarMonthName(int month, QLocale::FormatType format) {
+    return Capitalised(CalendarLocale().standaloneMonthName(month, format));
+}
+
+QString CalendarDayName(int day, QLocale::FormatType format) {
+    return Capitalised(CalendarLocale().standaloneDayName(day, format));
+}
 
 QLocale LocaleFromPosixName(std::string_view name) {
     std::string_view modifier;
@@ -63,6 +95,8 @@ bool DateNamesFitCp1250(const QLocale& locale) {
 }
 
 QLocale DateLocale(DateTextUse use) {
+    if (use == DateTextUse::Screen && ScreenLocaleOfLanguage())
+        return *ScreenLocaleOfLanguage();
     // Painting asks for it often; the environment rarely changes while the program runs.
     struct Chosen {
         std::string name;

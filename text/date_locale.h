@@ -22,12 +22,23 @@ enum class DateTextUse {
     DataFile,  // stored in DIARY.DAT, NOTES.DAT or DiaryOld.txt
 };
 
-// The locale for a date text of that use, from the environment of the moment.
+// The locale for a date text of that use, from the environment of the moment, or for the
+// screen the language of the windows once one was set.
 QLocale DateLocale(DateTextUse use);
+
+// Dates on screen follow the language the windows were translated into; the data files
+// keep their own rule. Without a call (no translation) the screen follows LC_TIME.
+void SetScreenDateLocale(const QLocale& locale);
 
 // Every date and time text of every window is made here, in the names DateLocale gives.
 QString DateText(QDate date, QStringView pattern, DateTextUse use = DateTextUse::Screen);
 QString DateText(QTime time, QStringView pattern, DateTextUse use = DateTextUse::Screen);
+
+// The names of the month calendar: in the language of the windows when one was set,
+// else English, as it always drew them; capitalised, since they stand alone. The day
+// counts from Monday = 1 to Sunday = 7, as QDate does.
+QString CalendarMonthName(int month, QLocale::FormatType format = QLocale::LongFormat);
+QString CalendarDayName(int day, QLocale::FormatType format = QLocale::ShortFormat);
 
 // The locale a POSIX locale name stands for; "C", "POSIX" and the empty name are the C
 // locale (English names).

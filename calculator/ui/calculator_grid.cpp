@@ -40,8 +40,8 @@ QString TCalculatorGrid::RegisterText(int reg) const {
 QString TCalculatorGrid::ModeText() const {
     const Calculator& calc = page_->calculator();
     if (calc.HexMode)
-        return QStringLiteral("hexadecimal mode");
-    return calc.EngDisplay ? QStringLiteral("engineering mode") : QStringLiteral("normal mode");
+        return tr("hexadecimal mode");
+    return calc.EngDisplay ? tr("engineering mode") : tr("normal mode");
 }
 
 QSize TCalculatorGrid::sizeHint() const {

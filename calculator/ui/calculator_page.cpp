@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -66,52 +67,52 @@ Face Power(const QString& base, const QString& exponent, int px) {
 // raised exponent that speech would lose; digits and letters say themselves.
 QString SpokenName(const char* button, const QString& caption) {
     static const std::pair<const char*, const char*> names[] = {
-        {"CalcLog", "logarithm"},
-        {"CalcAntiLog", "ten to the power x"},
-        {"CalcLn", "natural logarithm"},
-        {"CalcExp", "e to the power x"},
-        {"CalculatorHelpButton", "help"},
-        {"CalcInvTrig", "inverse trigonometric"},
-        {"CalcSin", "sine"},
-        {"CalcCos", "cosine"},
-        {"CalcTan", "tangent"},
-        {"CalcPR", "polar to rectangular"},
-        {"CalcRP", "rectangular to polar"},
-        {"CalcRad", "radians"},
-        {"CalcInv", "one over x"},
-        {"CalcSqrt", "square root"},
-        {"CalcSqr", "x squared"},
-        {"CalcPi", "pi"},
-        {"CalcFac", "factorial"},
-        {"CalcHex", "hexadecimal"},
-        {"CalcAnd", "and"},
-        {"CalcOr", "or"},
-        {"CalcXor", "exclusive or"},
-        {"CalcNot", "not"},
-        {"CalcLeft", "shift left"},
-        {"CalcRight", "shift right"},
-        {"CalcPoint", "point"},
-        {"CalcSign", "change sign"},
-        {"CalcEnter", "enter"},
-        {"CalcRoll", "roll down"},
-        {"CalcKilo", "kilo"},
-        {"CalcMega", "mega"},
-        {"CalcGiga", "giga"},
-        {"CalcTera", "tera"},
-        {"CalcMilli", "milli"},
-        {"CalcMicro", "micro"},
-        {"CalcNano", "nano"},
-        {"CalcPico", "pico"},
-        {"CalcEng", "engineering"},
-        {"CalcRaise", "y to the power x"},
-        {"CalcDiv", "divide"},
-        {"CalcMult", "multiply"},
-        {"CalcMinus", "minus"},
-        {"CalcPlus", "plus"},
+        {"CalcLog", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "logarithm")},
+        {"CalcAntiLog", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "ten to the power x")},
+        {"CalcLn", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "natural logarithm")},
+        {"CalcExp", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "e to the power x")},
+        {"CalculatorHelpButton", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "help")},
+        {"CalcInvTrig", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "inverse trigonometric")},
+        {"CalcSin", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "sine")},
+        {"CalcCos", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "cosine")},
+        {"CalcTan", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "tangent")},
+        {"CalcPR", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "polar to rectangular")},
+        {"CalcRP", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "rectangular to polar")},
+        {"CalcRad", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "radians")},
+        {"CalcInv", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "one over x")},
+        {"CalcSqrt", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "square root")},
+        {"CalcSqr", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "x squared")},
+        {"CalcPi", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "pi")},
+        {"CalcFac", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "factorial")},
+        {"CalcHex", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "hexadecimal")},
+        {"CalcAnd", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "and")},
+        {"CalcOr", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "or")},
+        {"CalcXor", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "exclusive or")},
+        {"CalcNot", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "not")},
+        {"CalcLeft", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "shift left")},
+        {"CalcRight", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "shift right")},
+        {"CalcPoint", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "point")},
+        {"CalcSign", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "change sign")},
+        {"CalcEnter", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "enter")},
+        {"CalcRoll", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "roll down")},
+        {"CalcKilo", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "kilo")},
+        {"CalcMega", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "mega")},
+        {"CalcGiga", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "giga")},
+        {"CalcTera", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "tera")},
+        {"CalcMilli", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "milli")},
+        {"CalcMicro", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "micro")},
+        {"CalcNano", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "nano")},
+        {"CalcPico", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "pico")},
+        {"CalcEng", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "engineering")},
+        {"CalcRaise", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "y to the power x")},
+        {"CalcDiv", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "divide")},
+        {"CalcMult", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "multiply")},
+        {"CalcMinus", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "minus")},
+        {"CalcPlus", QT_TRANSLATE_NOOP("quimb::TCalculatorPage", "plus")},
     };
     for (const auto& [object, spoken] : names)
         if (std::strcmp(object, button) == 0)
-            return QString::fromLatin1(spoken);
+            return QCoreApplication::translate("quimb::TCalculatorPage", spoken);
     return caption;
 }
 
@@ -128,8 +129,8 @@ TCalculatorPage::TCalculatorPage(Calculator& calc, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("CalculatorPanel"));
     InstallToggleButtonAccessibility();
     grid_ = CalculatorGrid = new TCalculatorGrid(this);
-    CalculatorGrid->setToolTip(QStringLiteral("DIGITRON ZAUSTAVLJEN"));
-    CalculatorGrid->setAccessibleName(QStringLiteral("DIGITRON"));
+    CalculatorGrid->setToolTip(tr("DIGITRON ZAUSTAVLJEN"));
+    CalculatorGrid->setAccessibleName(tr("DIGITRON"));
     BuildButtons();
     BuildMenu();
     ApplySettings(UserSettings{});
@@ -161,7 +162,7 @@ double TCalculatorPage::FontScale() const {
 TCalcButton* TCalculatorPage::AddButton(const char* name, QRect design, const Face& face,
                                         const char* hint) {
     auto* button = new TCalcButton(this, name, face);
-    const QString tip = QString::fromUtf8(hint);
+    const QString tip = *hint ? tr(hint) : QString();
     if (!tip.isEmpty())
         button->setToolTip(tip);
     button->setAccessibleName(SpokenName(name, face.caption.isEmpty() ? tip : face.caption));
@@ -199,58 +200,61 @@ void TCalculatorPage::BuildButtons() {
     const auto alt = [](Qt::Key k) { return QKeyCombination(Qt::AltModifier, k); };
 
     // Top row.
-    CalcLog = function("CalcLog", {220, 4, 29, 22}, Text("log x", kSmallPx), "LOGARITAM(x)",
-                       alt(Qt::Key_L), &Calculator::CalcLogClick);
-    CalcAntiLog = function("CalcAntiLog", {252, 4, 29, 22}, Power("10", "x", kSmallPx),
-                           "ANTILOGARITAM(x)", alt(Qt::Key_A), &Calculator::CalcAntiLogClick);
-    CalcLn = function("CalcLn", {284, 4, 29, 22}, Text("ln x", kSmallPx), "Natural Log (x)",
-                      alt(Qt::Key_N), &Calculator::CalcLnClick);
+    CalcLog = function("CalcLog", {220, 4, 29, 22}, Text("log x", kSmallPx),
+                       QT_TR_NOOP("LOGARITAM(x)"), alt(Qt::Key_L), &Calculator::CalcLogClick);
+    CalcAntiLog =
+        function("CalcAntiLog", {252, 4, 29, 22}, Power("10", "x", kSmallPx),
+                 QT_TR_NOOP("ANTILOGARITAM(x)"), alt(Qt::Key_A), &Calculator::CalcAntiLogClick);
+    CalcLn = function("CalcLn", {284, 4, 29, 22}, Text("ln x", kSmallPx),
+                      QT_TR_NOOP("Natural Log (x)"), alt(Qt::Key_N), &Calculator::CalcLnClick);
     CalcExp = function("CalcExp", {316, 4, 29, 22}, Power("e", "x", kSmallPx),
-                       "PRIRODNI ANTILOGARITAM (x)", alt(Qt::Key_E), &Calculator::CalcExpClick);
-    CalculatorHelpButton =
-        AddButton("CalculatorHelpButton", {348, 4, 33, 22}, Text("?", kSmallPx), "POMOC  (F1)");
+                       QT_TR_NOOP("PRIRODNI ANTILOGARITAM (x)"), alt(Qt::Key_E),
+                       &Calculator::CalcExpClick);
+    CalculatorHelpButton = AddButton("CalculatorHelpButton", {348, 4, 33, 22}, Text("?", kSmallPx),
+                                     QT_TR_NOOP("POMOC  (F1)"));
     CalculatorHelpButton->setEnabled(false);  // until the main window gives it the help
     connect(CalculatorHelpButton, &TCalcButton::clicked, this, &TCalculatorPage::HelpButtonClick);
 
     // Trigonometry row.
     CalcInvTrig = toggle("CalcInvTrig", {220, 28, 21, 22}, Text("inv", kSmallPx, false, true),
-                         "INVERZNA TRIG.FUNKCIJA");
+                         QT_TR_NOOP("INVERZNA TRIG.FUNKCIJA"));
     CalcInvTrig->setShortcut(QKeySequence(alt(Qt::Key_I)));
     connect(CalcInvTrig, &TCalcButton::clicked, this,
             [this](bool down) { calc_.InverseTrig = down; });
-    CalcSin = function("CalcSin", {244, 28, 21, 22}, Text("sin", kSmallPx), "sin (x)",
+    CalcSin = function("CalcSin", {244, 28, 21, 22}, Text("sin", kSmallPx), QT_TR_NOOP("sin (x)"),
                        alt(Qt::Key_S), &Calculator::CalcSinClick);
-    CalcCos = function("CalcCos", {268, 28, 21, 22}, Text("cos", kSmallPx), "cos (x)",
+    CalcCos = function("CalcCos", {268, 28, 21, 22}, Text("cos", kSmallPx), QT_TR_NOOP("cos (x)"),
                        alt(Qt::Key_C), &Calculator::CalcCosClick);
-    CalcTan = function("CalcTan", {292, 28, 21, 22}, Text("tan", kSmallPx), "tan (x)",
+    CalcTan = function("CalcTan", {292, 28, 21, 22}, Text("tan", kSmallPx), QT_TR_NOOP("tan (x)"),
                        alt(Qt::Key_T), &Calculator::CalcTanClick);
     CalcPR = function("CalcPR", {316, 27, 21, 22}, Text("x,y", kSmallPx),
-                      "Polar (r,\u00F8) to Rectangular (x,y) co-ordinates", alt(Qt::Key_X),
-                      &Calculator::CalcPRClick);
+                      QT_TR_NOOP("Polar (r,\u00F8) to Rectangular (x,y) co-ordinates"),
+                      alt(Qt::Key_X), &Calculator::CalcPRClick);
     CalcRP = function("CalcRP", {340, 27, 21, 22}, Text(QString::fromUtf8("r,\u00F8"), kSmallPx),
-                      "Rectangular (x,y) to Polar (r,\u00F8) co-ordinates", alt(Qt::Key_O),
-                      &Calculator::CalcRPClick);
-    CalcRad = toggle("CalcRad", {364, 28, 17, 22}, Text("R", kSmallPx, false, true), "RADIANI");
+                      QT_TR_NOOP("Rectangular (x,y) to Polar (r,\u00F8) co-ordinates"),
+                      alt(Qt::Key_O), &Calculator::CalcRPClick);
+    CalcRad = toggle("CalcRad", {364, 28, 17, 22}, Text("R", kSmallPx, false, true),
+                     QT_TR_NOOP("RADIANI"));
     CalcRad->setShortcut(QKeySequence(alt(Qt::Key_R)));
     connect(CalcRad, &TCalcButton::clicked, this, [this](bool down) { calc_.Radians = down; });
 
     // Function row.
-    CalcInv = function("CalcInv", {220, 52, 33, 22}, Text("1/x", kOperatorPx, true), "Inverzno",
-                       alt(Qt::Key_1), &Calculator::CalcInvClick);
-    CalcSqrt = function("CalcSqrt", {256, 52, 33, 22},
-                        Text(QString::fromUtf8("\u221A"), kOperatorPx, true), "KVADRATNI KOREN (x)",
-                        alt(Qt::Key_Q), &Calculator::CalcSqrtClick);
+    CalcInv = function("CalcInv", {220, 52, 33, 22}, Text("1/x", kOperatorPx, true),
+                       QT_TR_NOOP("Inverzno"), alt(Qt::Key_1), &Calculator::CalcInvClick);
+    CalcSqrt = function(
+        "CalcSqrt", {256, 52, 33, 22}, Text(QString::fromUtf8("\u221A"), kOperatorPx, true),
+        QT_TR_NOOP("KVADRATNI KOREN (x)"), alt(Qt::Key_Q), &Calculator::CalcSqrtClick);
     CalcSqr = function("CalcSqr", {292, 52, 33, 22},
-                       Text(QString::fromUtf8("x\u00B2"), kOperatorPx, true), "KVADRAT (x)",
-                       alt(Qt::Key_2), &Calculator::CalcSqrClick);
+                       Text(QString::fromUtf8("x\u00B2"), kOperatorPx, true),
+                       QT_TR_NOOP("KVADRAT (x)"), alt(Qt::Key_2), &Calculator::CalcSqrClick);
     CalcPi = function("CalcPi", {328, 52, 25, 22}, Text(QString::fromUtf8("\u03C0"), kPiPx, true),
-                      "Pi LUDOLFOV BROJ", alt(Qt::Key_P), &Calculator::CalcPiClick);
-    CalcFac = function("CalcFac", {356, 52, 25, 22}, Text("x!", kOperatorPx, true), "FAKTORIAL (x)",
-                       alt(Qt::Key_F), &Calculator::CalcFacClick);
+                      QT_TR_NOOP("Pi LUDOLFOV BROJ"), alt(Qt::Key_P), &Calculator::CalcPiClick);
+    CalcFac = function("CalcFac", {356, 52, 25, 22}, Text("x!", kOperatorPx, true),
+                       QT_TR_NOOP("FAKTORIAL (x)"), alt(Qt::Key_F), &Calculator::CalcFacClick);
 
     // Hex block.
     CalcHex = toggle("CalcHex", {220, 80, 41, 37}, Text("Hex", kHexPx, true, true),
-                     "HEKSA-DECIMALNI MOD");
+                     QT_TR_NOOP("HEKSA-DECIMALNI MOD"));
     connect(CalcHex, &TCalcButton::clicked, this, &TCalculatorPage::CalcHexClick);
     TCalcButton** letters[6] = {&CalcA, &CalcB, &CalcC, &CalcD, &CalcE, &CalcF};
     const int blockX[6] = {264, 284, 304, 324, 344, 364};
@@ -260,16 +264,18 @@ void TCalculatorPage::BuildButtons() {
         *letters[i] = key(name.c_str(), {blockX[i], 80, 17, 17},
                           Text(QString(QChar(letter)), kSmallPx, true), "", letter);
     }
-    CalcAnd =
-        key("CalcAnd", {blockX[0], 100, 17, 17}, Text("&", kSmallPx), "KOMANDA (I) (AND)", '&');
-    CalcOr = key("CalcOr", {blockX[1], 100, 17, 17}, Text("|", kSmallPx), "KOMANDA (ILI)(OR)", '|');
+    CalcAnd = key("CalcAnd", {blockX[0], 100, 17, 17}, Text("&", kSmallPx),
+                  QT_TR_NOOP("KOMANDA (I) (AND)"), '&');
+    CalcOr = key("CalcOr", {blockX[1], 100, 17, 17}, Text("|", kSmallPx),
+                 QT_TR_NOOP("KOMANDA (ILI)(OR)"), '|');
     CalcXor = key("CalcXor", {blockX[2], 100, 17, 17}, Text("^", kSmallPx),
-                  "KOMANDA Exclusive(ILI)OR", '\\');
-    CalcNot =
-        key("CalcNot", {blockX[3], 100, 17, 17}, Text("~", kSmallPx), "KOMANDA (NE)(NOT)", '~');
-    CalcLeft = key("CalcLeft", {blockX[4], 100, 17, 17}, Text("<<", kSmallPx), "Shift Left", '<');
-    CalcRight =
-        key("CalcRight", {blockX[5], 100, 17, 17}, Text(">>", kSmallPx), "Shift Right", '>');
+                  QT_TR_NOOP("KOMANDA Exclusive(ILI)OR"), '\\');
+    CalcNot = key("CalcNot", {blockX[3], 100, 17, 17}, Text("~", kSmallPx),
+                  QT_TR_NOOP("KOMANDA (NE)(NOT)"), '~');
+    CalcLeft = key("CalcLeft", {blockX[4], 100, 17, 17}, Text("<<", kSmallPx),
+                   QT_TR_NOOP("Shift Left"), '<');
+    CalcRight = key("CalcRight", {blockX[5], 100, 17, 17}, Text(">>", kSmallPx),
+                    QT_TR_NOOP("Shift Right"), '>');
 
     // Digit block.
     const int digitX[3] = {220, 248, 276};
@@ -282,40 +288,44 @@ void TCalculatorPage::BuildButtons() {
                             Text(QString::number(d), kDigitPx, true), "", char('0' + d));
     }
     CalcPoint = key("CalcPoint", {248, 196, 25, 22}, Text(".", kDigitPx, true), "", '.');
-    CalcSign = key("CalcSign", {276, 196, 25, 22},
-                   Text(QString::fromUtf8("\u00B1"), kDigitPx, true), "NEGATIVNOST", 'S');
-    Face enter = Text("UNOS", kEnterPx, true);
+    CalcSign =
+        key("CalcSign", {276, 196, 25, 22}, Text(QString::fromUtf8("\u00B1"), kDigitPx, true),
+            QT_TR_NOOP("NEGATIVNOST"), 'S');
+    Face enter = Text(tr("UNOS"), kEnterPx, true);
     enter.picture = Picture::EnterArrow;
-    CalcEnter = key("CalcEnter", {220, 220, 57, 22}, enter, "PRITISNUTI (IZMEDJU BROJEVA)", 13);
+    CalcEnter =
+        key("CalcEnter", {220, 220, 57, 22}, enter, QT_TR_NOOP("PRITISNUTI (IZMEDJU BROJEVA)"), 13);
     Face roll;
     roll.picture = Picture::RollDown;
-    CalcRoll = function("CalcRoll", {280, 220, 21, 22}, roll, "Roll Down", alt(Qt::Key_D),
-                        &Calculator::CalcRollClick);
+    CalcRoll = function("CalcRoll", {280, 220, 21, 22}, roll, QT_TR_NOOP("Roll Down"),
+                        alt(Qt::Key_D), &Calculator::CalcRollClick);
 
     // Prefix block.
-    CalcKilo = key("CalcKilo", {308, 124, 17, 22}, Text("k", kSmallPx), "kilo", 'k');
-    CalcMega = key("CalcMega", {308, 148, 17, 22}, Text("M", kSmallPx), "Mega", 'M');
-    CalcGiga = key("CalcGiga", {308, 172, 17, 22}, Text("G", kSmallPx), "Giga", 'G');
-    CalcTera = key("CalcTera", {308, 196, 17, 22}, Text("T", kSmallPx), "Tera", 'T');
-    CalcMilli = key("CalcMilli", {328, 124, 17, 22}, Text("m", kSmallPx), "milli", 'm');
+    CalcKilo = key("CalcKilo", {308, 124, 17, 22}, Text("k", kSmallPx), QT_TR_NOOP("kilo"), 'k');
+    CalcMega = key("CalcMega", {308, 148, 17, 22}, Text("M", kSmallPx), QT_TR_NOOP("Mega"), 'M');
+    CalcGiga = key("CalcGiga", {308, 172, 17, 22}, Text("G", kSmallPx), QT_TR_NOOP("Giga"), 'G');
+    CalcTera = key("CalcTera", {308, 196, 17, 22}, Text("T", kSmallPx), QT_TR_NOOP("Tera"), 'T');
+    CalcMilli = key("CalcMilli", {328, 124, 17, 22}, Text("m", kSmallPx), QT_TR_NOOP("milli"), 'm');
     CalcMicro = key("CalcMicro", {328, 148, 17, 22}, Text(QString::fromUtf8("\u00B5"), kSmallPx),
-                    "micro", 'u');
-    CalcNano = key("CalcNano", {328, 172, 17, 22}, Text("n", kSmallPx), "nano", 'n');
-    CalcPico = key("CalcPico", {328, 196, 17, 22}, Text("p", kSmallPx), "pico", 'p');
+                    QT_TR_NOOP("micro"), 'u');
+    CalcNano = key("CalcNano", {328, 172, 17, 22}, Text("n", kSmallPx), QT_TR_NOOP("nano"), 'n');
+    CalcPico = key("CalcPico", {328, 196, 17, 22}, Text("p", kSmallPx), QT_TR_NOOP("pico"), 'p');
     CalcEng = toggle("CalcEng", {308, 220, 37, 22}, Text("Eng", kSmallPx, false, true),
-                     "INZENJERSKA OZNAKA");
+                     QT_TR_NOOP("INZENJERSKA OZNAKA"));
     CalcEng->setShortcut(QKeySequence(alt(Qt::Key_G)));
     connect(CalcEng, &TCalcButton::clicked, this, &TCalculatorPage::CalcEngClick);
 
     // Operator column.
-    CalcRaise =
-        key("CalcRaise", {352, 124, 29, 22}, Power("y", "x", kEnterPx), "Raise Y to power X", '^');
+    CalcRaise = key("CalcRaise", {352, 124, 29, 22}, Power("y", "x", kEnterPx),
+                    QT_TR_NOOP("Raise Y to power X"), '^');
     CalcDiv = key("CalcDiv", {352, 148, 29, 22},
-                  Text(QString::fromUtf8("\u00F7"), kOperatorPx, true), "Y / X", '/');
+                  Text(QString::fromUtf8("\u00F7"), kOperatorPx, true), QT_TR_NOOP("Y / X"), '/');
     CalcMult = key("CalcMult", {352, 172, 29, 22},
-                   Text(QString::fromUtf8("\u00D7"), kOperatorPx, true), "Y * X", '*');
-    CalcMinus = key("CalcMinus", {352, 196, 29, 22}, Text("-", kOperatorPx, true), "Y - X", '-');
-    CalcPlus = key("CalcPlus", {352, 220, 29, 22}, Text("+", kOperatorPx, true), "Y + X", '+');
+                   Text(QString::fromUtf8("\u00D7"), kOperatorPx, true), QT_TR_NOOP("Y * X"), '*');
+    CalcMinus = key("CalcMinus", {352, 196, 29, 22}, Text("-", kOperatorPx, true),
+                    QT_TR_NOOP("Y - X"), '-');
+    CalcPlus =
+        key("CalcPlus", {352, 220, 29, 22}, Text("+", kOperatorPx, true), QT_TR_NOOP("Y + X"), '+');
 
     hexButtons_ = {CalcA,   CalcB,  CalcC,   CalcD,   CalcE,    CalcF,
                    CalcAnd, CalcOr, CalcXor, CalcNot, CalcLeft, CalcRight};
@@ -328,13 +338,13 @@ void TCalculatorPage::BuildButtons() {
 void TCalculatorPage::BuildMenu() {
     pmCalculator = new QMenu(this);
     pmCalculator->setObjectName(QStringLiteral("pmCalculator"));
-    CalcMenuRecall = pmCalculator->addAction(QStringLiteral("PONOVI POZIV"));
+    CalcMenuRecall = pmCalculator->addAction(tr("PONOVI POZIV"));
     CalcMenuRecall->setObjectName(QStringLiteral("CalcMenuRecall"));
     pmCalculator->setDefaultAction(CalcMenuRecall);  // drawn in bold
     pmCalculator->addSeparator()->setObjectName(QStringLiteral("N1"));
-    CalcMenuCopy = pmCalculator->addAction(QStringLiteral("KOPIRAJ X"));
+    CalcMenuCopy = pmCalculator->addAction(tr("KOPIRAJ X"));
     CalcMenuCopy->setObjectName(QStringLiteral("CalcMenuCopy"));
-    CalcMenuPaste = pmCalculator->addAction(QStringLiteral("NALEPI X"));
+    CalcMenuPaste = pmCalculator->addAction(tr("NALEPI X"));
     CalcMenuPaste->setObjectName(QStringLiteral("CalcMenuPaste"));
     connect(CalcMenuRecall, &QAction::triggered, this, &TCalculatorPage::CalculatorGridDblClick);
     connect(CalcMenuCopy, &QAction::triggered, this, &TCalculatorPage::CalcMenuCopyClick);

@@ -60,7 +60,7 @@ QToolButton* NewStripButton(QWidget* parent, const QIcon& picture, const char* h
     button->setAutoRaise(true);
     button->setIcon(picture);
     button->setIconSize(QSize(kPictureSize, kPictureSize));
-    button->setToolTip(QString::fromLatin1(hint));
+    button->setToolTip(QCoreApplication::translate("quimb::TAlarmForm", hint));
     button->setAccessibleName(button->toolTip());  // a picture alone says nothing
     button->setCursor(Qt::PointingHandCursor);
     // A click must never move the keyboard focus away from what the user works in.
@@ -174,8 +174,10 @@ TAlarmForm::TAlarmForm(AlarmHost& host) : host_(host) {
     auto* buttons = new QHBoxLayout(ClosePanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    bGotoEvent = NewStripButton(ClosePanel, GotoEventIcon(), "SKOK NA ZAPIS U DNEVNIKU");
-    bClose = NewStripButton(ClosePanel, CloseIcon(), "OBRISATI PORUKU");
+    bGotoEvent = NewStripButton(ClosePanel, GotoEventIcon(),
+                                QT_TRANSLATE_NOOP("quimb::TAlarmForm", "SKOK NA ZAPIS U DNEVNIKU"));
+    bClose = NewStripButton(ClosePanel, CloseIcon(),
+                            QT_TRANSLATE_NOOP("quimb::TAlarmForm", "OBRISATI PORUKU"));
     buttons->addWidget(bGotoEvent);
     buttons->addWidget(bClose);
     connect(bGotoEvent, &QToolButton::clicked, this, &TAlarmForm::bGotoEventClick);
@@ -280,8 +282,8 @@ TAlarmForm* AlarmPopups::ShowAlarm(const std::string& message, int row, const En
     form->setAccessibleName(form->Time->text().isEmpty()
                                 ? text
                                 : form->Time->text() + QLatin1Char(' ') + text);
-    form->setAccessibleDescription(row > 0 ? QStringLiteral("alarm")
-                                           : QStringLiteral("reminder note"));
+    form->setAccessibleDescription(row > 0 ? TAlarmForm::tr("alarm")
+                                           : TAlarmForm::tr("reminder note"));
     form->AlarmDate = clock.now;
     form->AlarmRow = row;
     form->AlarmEntry = entry;
@@ -368,8 +370,8 @@ void AlarmPopups::MenuReminderClick(QWidget* dialogParent) {
     const FocusReturn back;
     QInputDialog box(dialogParent);
     box.setObjectName(QStringLiteral("ReminderInput"));
-    box.setWindowTitle(QStringLiteral("Make a Stick-On Reminder Note"));
-    box.setLabelText(QStringLiteral("Enter the Message"));
+    box.setWindowTitle(TAlarmForm::tr("Make a Stick-On Reminder Note"));
+    box.setLabelText(TAlarmForm::tr("Enter the Message"));
     box.setInputMode(QInputDialog::TextInput);
     // Wide enough for its title beside the title bar's buttons: the window manager's
     // title font is commonly a little larger and bolder than the window's.

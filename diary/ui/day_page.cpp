@@ -84,11 +84,11 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
         CalendarDayFontStyle(y, m, d, styles);
         QStringList notes;
         if (styles & TSimpleCalendar::fsUnderline)
-            notes << QStringLiteral("today");
+            notes << tr("today");
         if (styles & TSimpleCalendar::fsItalic)
-            notes << QStringLiteral("outside the diary");
+            notes << tr("outside the diary");
         if (styles & TSimpleCalendar::fsBold)
-            notes << QStringLiteral("has entries");
+            notes << tr("has entries");
         return notes.join(QStringLiteral(", "));
     });
     panelLayout->addWidget(Calendar, 1);
@@ -100,8 +100,8 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     NextMonthButton->setObjectName(QStringLiteral("NextMonthButton"));
     NextMonthButton->setArrowType(Qt::RightArrow);
     // Pictures only: their names are what a screen reader says.
-    PrevMonthButton->setAccessibleName(QStringLiteral("previous month"));
-    NextMonthButton->setAccessibleName(QStringLiteral("next month"));
+    PrevMonthButton->setAccessibleName(tr("previous month"));
+    NextMonthButton->setAccessibleName(tr("next month"));
     for (QToolButton* b : {PrevMonthButton, NextMonthButton}) {
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::TabFocus);
@@ -114,18 +114,18 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
     auto* buttons = new QVBoxLayout();
     buttons->setSpacing(2);
     panelLayout->addLayout(buttons);
-    TodayButton = NewSpeedButton(CalendarPanel, "TodayButton", QStringLiteral("DANAS"));
+    TodayButton = NewSpeedButton(CalendarPanel, "TodayButton", tr("DANAS"));
     QFont underlined = TodayButton->font();
     underlined.setUnderline(true);
     TodayButton->setFont(underlined);
     TodayButton->setIcon(CalendarImageIcon(ciCalendarPage));
-    ScheduleButton = NewSpeedButton(CalendarPanel, "ScheduleButton", QStringLiteral("ALARMI"));
+    ScheduleButton = NewSpeedButton(CalendarPanel, "ScheduleButton", tr("ALARMI"));
     ScheduleButton->setIcon(CalendarImageIcon(ciAlarm));
-    DiaryFindButton = NewSpeedButton(CalendarPanel, "DiaryFindButton", QStringLiteral("NADJI"));
+    DiaryFindButton = NewSpeedButton(CalendarPanel, "DiaryFindButton", tr("NADJI"));
     CalendarHelpButton = NewSpeedButton(CalendarPanel, "CalendarHelpButton", QStringLiteral("?"));
-    CalendarHelpButton->setToolTip(QStringLiteral("POMOC  (F1)"));
-    CalendarHelpButton->setAccessibleName(QStringLiteral("POMOC"));
-    MenuButton = NewSpeedButton(CalendarPanel, "MenuButton", QStringLiteral("TRAZI"));
+    CalendarHelpButton->setToolTip(tr("POMOC  (F1)"));
+    CalendarHelpButton->setAccessibleName(tr("POMOC"));
+    MenuButton = NewSpeedButton(CalendarPanel, "MenuButton", tr("TRAZI"));
     for (QToolButton* b :
          {TodayButton, ScheduleButton, DiaryFindButton, CalendarHelpButton, MenuButton})
         buttons->addWidget(b);
@@ -145,7 +145,7 @@ TDayPage::TDayPage(Diary& diary, QWidget* parent) : QWidget(parent), diary_(diar
 
     CalendarGrid = new TCalendarGrid(this);
     CalendarGrid->setObjectName(QStringLiteral("CalendarGrid"));
-    CalendarGrid->setToolTip(QStringLiteral("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI"));
+    CalendarGrid->setToolTip(tr("UNOS: SASTANCI,ZADACI,PODSETNIK ALARMI"));
     // A table's description is its own, not its hint.
     CalendarGrid->setAccessibleDescription(CalendarGrid->toolTip());
     // The grid sits in a holder that keeps its place when the grid is hidden, so that a
@@ -171,19 +171,19 @@ void TDayPage::BuildMenus() {
         return;
     pmDiary = new QMenu(this);
     pmDiary->setObjectName(QStringLiteral("pmDiary"));
-    mDCut = NewItem(pmDiary, "mDCut", QStringLiteral("ISECI"));
-    mDCopy = NewItem(pmDiary, "mDCopy", QStringLiteral("KOPIRAJ"));
-    mDCopyEvent = NewItem(pmDiary, "mDCopyEvent", QStringLiteral("KOPIRAJ"));
-    mDPaste = NewItem(pmDiary, "mDPaste", QStringLiteral("NALEPI"));
+    mDCut = NewItem(pmDiary, "mDCut", tr("ISECI"));
+    mDCopy = NewItem(pmDiary, "mDCopy", tr("KOPIRAJ"));
+    mDCopyEvent = NewItem(pmDiary, "mDCopyEvent", tr("KOPIRAJ"));
+    mDPaste = NewItem(pmDiary, "mDPaste", tr("NALEPI"));
     pmDiary->addSeparator();
-    mDRepeatWeekly = NewItem(pmDiary, "mDRepeatWeekly", QStringLiteral("PONAVLJAJ SEDMICNO"));
-    mDRepeatMonthly = pmDiary->addMenu(QStringLiteral("PONAVLJAJ GODISNJE"));
+    mDRepeatWeekly = NewItem(pmDiary, "mDRepeatWeekly", tr("PONAVLJAJ SEDMICNO"));
+    mDRepeatMonthly = pmDiary->addMenu(tr("PONAVLJAJ GODISNJE"));
     mDRepeatMonthly->setObjectName(QStringLiteral("mDRepeatMonthly"));
-    mDRepeatMonthlyByDate = NewItem(mDRepeatMonthly, "mDRepeatMonthlyByDate",
-                                    QStringLiteral("PONAVLJAJ PO DATUMU MESECNO"));
-    mDRepeatMonthlyByDay = NewItem(mDRepeatMonthly, "mDRepeatMonthlyByDay",
-                                   QStringLiteral("PONAVLJAJ PO DANIMA MESECNO"));
-    mDClearAlike = NewItem(pmDiary, "mDClearAlike", QStringLiteral("PONISTI ZADATAK"));
+    mDRepeatMonthlyByDate =
+        NewItem(mDRepeatMonthly, "mDRepeatMonthlyByDate", tr("PONAVLJAJ PO DATUMU MESECNO"));
+    mDRepeatMonthlyByDay =
+        NewItem(mDRepeatMonthly, "mDRepeatMonthlyByDay", tr("PONAVLJAJ PO DANIMA MESECNO"));
+    mDClearAlike = NewItem(pmDiary, "mDClearAlike", tr("PONISTI ZADATAK"));
 
     connect(mDCut, &QAction::triggered, this, [this] { mDCutCopyClick(true); });
     connect(mDCopy, &QAction::triggered, this, [this] { mDCutCopyClick(false); });
@@ -202,10 +202,10 @@ void TDayPage::BuildMenus() {
 
     pmEventType = new QMenu(this);
     pmEventType->setObjectName(QStringLiteral("pmEventType"));
-    mEventBlank = NewItem(pmEventType, "mEventBlank", QStringLiteral("BEZ ALARMA"));
-    mEventAlarm = NewItem(pmEventType, "mEventAlarm", QStringLiteral("ALARM"));
-    mEventTicked = NewItem(pmEventType, "mEventTicked", QStringLiteral("UREDU"));
-    mEventCrossed = NewItem(pmEventType, "mEventCrossed", QStringLiteral("PONISTI"));
+    mEventBlank = NewItem(pmEventType, "mEventBlank", tr("BEZ ALARMA"));
+    mEventAlarm = NewItem(pmEventType, "mEventAlarm", tr("ALARM"));
+    mEventTicked = NewItem(pmEventType, "mEventTicked", tr("UREDU"));
+    mEventCrossed = NewItem(pmEventType, "mEventCrossed", tr("PONISTI"));
     mEventAlarm->setIcon(CalendarImageIcon(ciAlarm));
     mEventTicked->setIcon(CalendarImageIcon(ciTick));
     mEventCrossed->setIcon(CalendarImageIcon(ciCross));
@@ -513,7 +513,7 @@ void TDayPage::CalendarGridDrawCell(QPainter& p, int col, int row, const QRect& 
                 DrawCalendarImage(p, ciAlarm, picturePos);
                 break;
             case dcTime:
-                drawText(QStringLiteral("Time"), true, false);
+                drawText(tr("Time"), true, false);
                 break;
             default: {
                 const QString text = ShownDayText();
@@ -554,11 +554,11 @@ QString TDayPage::CalendarGridAccessibleText(int col, int row) const {
     if (row == 0) {
         switch (col) {
             case dcLocked:
-                return QStringLiteral("lock");
+                return tr("lock");
             case dcEventType:
-                return QStringLiteral("type");
+                return tr("type");
             case dcTime:
-                return QStringLiteral("Time");
+                return tr("Time");
             default:
                 return ShownDayText();
         }
@@ -570,15 +570,15 @@ QString TDayPage::CalendarGridAccessibleText(int col, int row) const {
         return {};
     switch (col) {
         case dcLocked:
-            return e->Locked ? QStringLiteral("locked") : QString();
+            return e->Locked ? tr("locked") : QString();
         case dcEventType:
             switch (e->EventType) {
                 case etAlarm:
-                    return QStringLiteral("alarm");
+                    return tr("alarm");
                 case etDone:
-                    return QStringLiteral("done");
+                    return tr("done");
                 case etCanned:
-                    return QStringLiteral("cancelled");
+                    return tr("cancelled");
                 default:
                     return {};
             }

@@ -1,5 +1,6 @@
 #include "diary/ui/old_entries_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -9,13 +10,21 @@
 namespace quimb {
 
 std::string NoOldEntriesYetText(const QString& path) {
-    return "No entry has been moved out of the diary yet.\\nOld entries will be kept in \\b" +
-           ToCp1250(path) + "\\b.";
+    //: \\n breaks the line; %1 is the file, set in bold by the \\b before and after it.
+    return ToCp1250(
+        QCoreApplication::translate(
+            "quimb::OldEntriesOpener",
+            "No entry has been moved out of the diary yet.\\nOld entries will be kept in \\b%1\\b.")
+            .arg(path));
 }
 
 std::string NoProgramForOldEntriesText(const QString& path) {
-    return "The desktop has no program to open text files.\\nOld entries are kept in \\b" +
-           ToCp1250(path) + "\\b.";
+    //: \\n breaks the line; %1 is the file, set in bold by the \\b before and after it.
+    return ToCp1250(
+        QCoreApplication::translate(
+            "quimb::OldEntriesOpener",
+            "The desktop has no program to open text files.\\nOld entries are kept in \\b%1\\b.")
+            .arg(path));
 }
 
 void OldEntriesOpener::Open(const QString& path, QObject* owner) const {

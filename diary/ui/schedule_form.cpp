@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -82,7 +83,7 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
                        const QIcon& icon = {}) {
     auto* b = new QPushButton(icon, caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(hint));
+    b->setToolTip(QCoreApplication::translate("quimb::TScheduleForm", hint));
     return b;
 }
 
@@ -90,7 +91,7 @@ QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption
                        bool checked) {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setToolTip(QString::fromUtf8(hint));
+    c->setToolTip(QCoreApplication::translate("quimb::TScheduleForm", hint));
     c->setChecked(checked);
     return c;
 }
@@ -123,11 +124,13 @@ QVariant TScheduleGridModel::data(const QModelIndex& index, int role) const {
             // What the picture shows, in words.
             switch (e.EventType) {
                 case etAlarm:
-                    return e.Past ? QStringLiteral("overdue alarm") : QStringLiteral("alarm");
+                    return e.Past ? QCoreApplication::translate("quimb::TScheduleForm",
+                                                                "overdue alarm")
+                                  : QCoreApplication::translate("quimb::TScheduleForm", "alarm");
                 case etDone:
-                    return QStringLiteral("done");
+                    return QCoreApplication::translate("quimb::TScheduleForm", "done");
                 case etCanned:
-                    return QStringLiteral("cancelled");
+                    return QCoreApplication::translate("quimb::TScheduleForm", "cancelled");
                 default:
                     return {};
             }
@@ -147,9 +150,14 @@ QVariant TScheduleGridModel::data(const QModelIndex& index, int role) const {
 QVariant TScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::AccessibleTextRole || orientation != Qt::Horizontal)
         return {};
-    static const char* const headings[ScheduleColCount] = {"Type", "Date", "Time", "Event"};
-    return section >= 0 && section < ScheduleColCount ? QString::fromLatin1(headings[section])
-                                                       : QVariant();
+    static const char* const headings[ScheduleColCount] = {
+        QT_TRANSLATE_NOOP("quimb::TScheduleForm", "Type"),
+        QT_TRANSLATE_NOOP("quimb::TScheduleForm", "Date"),
+        QT_TRANSLATE_NOOP("quimb::TScheduleForm", "Time"),
+        QT_TRANSLATE_NOOP("quimb::TScheduleForm", "Event")};
+    return section >= 0 && section < ScheduleColCount
+               ? QVariant(QCoreApplication::translate("quimb::TScheduleForm", headings[section]))
+               : QVariant();
 }
 
 Qt::ItemFlags TScheduleGridModel::flags(const QModelIndex& index) const {
@@ -181,7 +189,7 @@ TScheduleGrid::TScheduleGrid(TScheduleForm* form, QAbstractItemModel* model)
     setCornerButtonEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setToolTip(QStringLiteral("LISTA BELESKI"));
+    setToolTip(QCoreApplication::translate("quimb::TScheduleForm", "LISTA BELESKI"));
     // A table's name is its own, not its hint.
     setAccessibleName(toolTip());
 }
@@ -325,7 +333,7 @@ TScheduleForm::TScheduleForm(Diary& diary, AlarmHost& host)
       host_(host) {
     FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("ScheduleForm"));
-    setWindowTitle(QStringLiteral("Schedule"));
+    setWindowTitle(tr("Schedule"));
     setModal(false);
     setMinimumSize(kMinWidth, kMinHeight);
     resize(kDesignWidth, kDesignHeight);
@@ -354,24 +362,30 @@ TScheduleForm::TScheduleForm(Diary& diary, AlarmHost& host)
     panelLayout->addLayout(boxes, 0, 0);
     panelLayout->addLayout(buttons, 1, 0);
 
-    cbPast = NewCheckBox(Panel, "cbPast", QStringLiteral("&PROTEKLI AL."),
-                         "UKLJUCUJUCI PROTEKLE ALARME", true);
-    cbFuture = NewCheckBox(Panel, "cbFuture", QStringLiteral("DO&LAZNI AL."),
-                           "UKLJUCUJUCI BUDUCE ALARME", false);
-    cbAlarmed = NewCheckBox(Panel, "cbAlarmed", QStringLiteral("&SAMO ALARMI"),
-                            "PRIKAŽI SAMO ALARME", true);
+    cbPast =
+        NewCheckBox(Panel, "cbPast", tr("&PROTEKLI AL."),
+                    QT_TRANSLATE_NOOP("quimb::TScheduleForm", "UKLJUCUJUCI PROTEKLE ALARME"), true);
+    cbFuture =
+        NewCheckBox(Panel, "cbFuture", tr("DO&LAZNI AL."),
+                    QT_TRANSLATE_NOOP("quimb::TScheduleForm", "UKLJUCUJUCI BUDUCE ALARME"), false);
+    cbAlarmed = NewCheckBox(Panel, "cbAlarmed", tr("&SAMO ALARMI"),
+                            QT_TRANSLATE_NOOP("quimb::TScheduleForm", "PRIKAŽI SAMO ALARME"), true);
     for (QCheckBox* c : {cbPast, cbFuture, cbAlarmed}) {
         boxes->addWidget(c);
         connect(c, &QCheckBox::toggled, this, &TScheduleForm::cbAlarmedClick);
     }
     boxes->addStretch(1);
 
-    Copy = NewButton(Panel, "Copy", QStringLiteral("&KOPIRAJ"), "KOPIRAJ LISTU", CopyPicture());
-    bGotoEvent = NewButton(Panel, "bGotoEvent", QStringLiteral("DO &ZAPISA"),
-                           "SKOK NA ZAPIS U DNEVNIKU", QIcon(GotoEventPicture()));
-    Refresh = NewButton(Panel, "Refresh", QStringLiteral("&OBNOVI"), "OBNOVI LISTU",
+    Copy = NewButton(Panel, "Copy", tr("&KOPIRAJ"),
+                     QT_TRANSLATE_NOOP("quimb::TScheduleForm", "KOPIRAJ LISTU"), CopyPicture());
+    bGotoEvent = NewButton(Panel, "bGotoEvent", tr("DO &ZAPISA"),
+                           QT_TRANSLATE_NOOP("quimb::TScheduleForm", "SKOK NA ZAPIS U DNEVNIKU"),
+                           QIcon(GotoEventPicture()));
+    Refresh = NewButton(Panel, "Refresh", tr("&OBNOVI"),
+                        QT_TRANSLATE_NOOP("quimb::TScheduleForm", "OBNOVI LISTU"),
                         CalendarImageIcon(ciAlarm));
-    CloseBtn = NewButton(Panel, "CloseBtn", QStringLiteral("&DA"), "ZATVORI PROZOR");
+    CloseBtn = NewButton(Panel, "CloseBtn", tr("&DA"),
+                         QT_TRANSLATE_NOOP("quimb::TScheduleForm", "ZATVORI PROZOR"));
     // Enter anywhere but on another button goes to the selected entry.
     bGotoEvent->setDefault(true);
     buttons->addStretch(1);
@@ -517,13 +531,13 @@ void TScheduleForm::ScheduleGridDrawCell(QPainter& p, int col, int row, const QR
                 DrawCalendarImage(p, ciAlarm, picturePos);
                 break;
             case scDate:
-                drawText(QStringLiteral("Date"), 2, true, false);
+                drawText(tr("Date"), 2, true, false);
                 break;
             case scTime:
-                drawText(QStringLiteral("Time"), 2, true, false);
+                drawText(tr("Time"), 2, true, false);
                 break;
             default:
-                drawText(QStringLiteral("Event"), 2, true, false);
+                drawText(tr("Event"), 2, true, false);
                 break;
         }
     } else if (e.HoldsEntry()) {

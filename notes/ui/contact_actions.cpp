@@ -47,7 +47,8 @@ void TContactActions::bDialClick() {
                               source_.CurrentColumn())
             : PickPhoneInText(source_.PageText(), source_.PageCaret());
     if (!IsValidPhoneNumber(pick.Number)) {
-        ShowError("\\uNot\\u a valid phone number");
+        //: \\u...\\u underlines the word between them.
+        ShowError(ToCp1250(tr("\\uNot\\u a valid phone number")));
         return;
     }
     DialNumber(pick.Number);
@@ -65,7 +66,8 @@ void TContactActions::bSendClick() {
         source_.PlaceCaret(run.Start);
     }
     if (!IsValidEmailAddress(address)) {
-        ShowError("\\uNot\\u a valid email address");
+        //: \\u...\\u underlines the word between them.
+        ShowError(ToCp1250(tr("\\uNot\\u a valid email address")));
         return;
     }
     SendMail(address);
@@ -78,16 +80,21 @@ void TContactActions::DialNumber(const std::string& number) {
         // The desktop's dialer takes digits; the history keeps the number as picked.
         const QUrl url(QStringLiteral("tel:") + QString::fromLatin1(DialableDigits(number)));
         if (!OpenUrl(url))
-            ShowError("There is \\uno\\u program on this desktop that dials telephone numbers.");
+            //: \\u...\\u underlines the word between them.
+            ShowError(ToCp1250(
+                tr("There is \\uno\\u program on this desktop that dials telephone numbers.")));
         return;
     }
     TComms comms;
     if (!comms.OpenPort(ModemDevicePath(settings.modemPort, settings.modemDevice))) {
-        ShowError("COM Port \\uNOT\\u Available");
+        //: \\u...\\u underlines the word between them.
+        ShowError(ToCp1250(tr("COM Port \\uNOT\\u Available")));
         return;
     }
     comms.WritePort("ATD" + number + '\r');
-    ShowInformation("Dialing \\b" + number + "\\b. Lift the Handset. Click OK when Ringing.");
+    //: %1 is the number, set in bold by the \\b before and after it.
+    ShowInformation(ToCp1250(
+        tr("Dialing \\b%1\\b. Lift the Handset. Click OK when Ringing.").arg(FromCp1250(number))));
     comms.WritePort("\r");
     comms.ClosePort();
 }
@@ -99,8 +106,11 @@ void TContactActions::SendMail(const std::string& address) {
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(FromCp1250(address), QUrl::DecodedMode);
     if (!OpenUrl(url))
-        ShowError("There is \\uno\\u mail program on this desktop to write to \\b" + address +
-                  "\\b.");
+        //: \\u...\\u underlines the word between them; %1 is the address, set in bold by
+        //: the \\b before and after it.
+        ShowError(
+            ToCp1250(tr("There is \\uno\\u mail program on this desktop to write to \\b%1\\b.")
+                         .arg(FromCp1250(address))));
 }
 
 void TContactActions::AddToHistory(QMenu* menu, const std::string& caption) {

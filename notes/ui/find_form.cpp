@@ -21,23 +21,23 @@ TFindForm::TFindForm(Diary& diary, Notes& notes, FindHost& host, QWidget* parent
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       FindTarget(new QComboBox(this)),
-      FindNext(new QPushButton(QStringLiteral("JOS DALJE"), this)),
-      FindClose(new QPushButton(QStringLiteral("ZATVORI"), this)),
+      FindNext(new QPushButton(tr("JOS DALJE"), this)),
+      FindClose(new QPushButton(tr("ZATVORI"), this)),
       diary_(diary),
       notes_(notes),
       host_(host) {
     FocusReturnOnHide::Install(this);
     setObjectName(QStringLiteral("TFindForm"));
-    setWindowTitle(QStringLiteral("TRAZI?"));
+    setWindowTitle(tr("TRAZI?"));
     setModal(false);
     FindTarget->setObjectName(QStringLiteral("FindTarget"));
     FindTarget->setEditable(true);
     FindTarget->setInsertPolicy(QComboBox::NoInsert);  // the history has rules of its own
     FindTarget->setMaxCount(int(FindHistory::kMaxEntries));
     // The window's caption is the field's label.
-    FindTarget->setAccessibleName(QStringLiteral("TRAZI"));
-    FindTarget->lineEdit()->setAccessibleName(QStringLiteral("TRAZI"));
-    FindTarget->view()->setAccessibleName(QStringLiteral("history"));
+    FindTarget->setAccessibleName(tr("TRAZI"));
+    FindTarget->lineEdit()->setAccessibleName(tr("TRAZI"));
+    FindTarget->view()->setAccessibleName(tr("history"));
     FindNext->setObjectName(QStringLiteral("FindNext"));
     FindNext->setDefault(true);
     FindNext->setAutoDefault(true);
@@ -148,7 +148,8 @@ void TFindForm::FindNextClick() {
             return;
     }
     if (!found)
-        ShowError("\\b" + text + " \\b NOT Found");
+        //: %1 is the text looked for, set in bold by the \\b before and after it.
+        ShowError(ToCp1250(tr("\\b%1 \\b NOT Found").arg(FromCp1250(text))));
 }
 
 bool TFindForm::SearchDiary(const std::string& text) {

@@ -38,7 +38,7 @@ void TNotesPage::DeleteClick() {
     if (!TableView())
         return;
     NotesGrid->EndEditing();
-    if (!Ask("Do you want to Delete this Row ?"))
+    if (!Ask(ToCp1250(tr("Do you want to Delete this Row ?"))))
         return;
     DeleteRow(NotesGrid->Rows(), NotesGrid->Row());
     GridChanged();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,11 +59,29 @@ QAction* NewGap(QMenu* menu, const char* name) {
     return a;
 }
 
+// The names of a new user's notebook, in the language of the windows.
+[[maybe_unused]] constexpr const char* kDefaultNames[] = {
+    QT_TRANSLATE_NOOP("quimb::Notes", "My Notes"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "@Address Books"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "Business"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "Services"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "Personal"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "@To Do"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "Work"),
+    QT_TRANSLATE_NOOP("quimb::Notes", "Home"),
+};
+
 std::string SystemToday() {
     return ToCp1250(DateText(QDate::currentDate(), u"ddd, d MMM yyyy", DateTextUse::DataFile));
 }
 
 }  // namespace
+
+void TranslateDefaultNotes() {
+    Notes::DefaultName = [](const char* name) {
+        return ToCp1250(QCoreApplication::translate("quimb::Notes", name));
+    };
+}
 
 TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(notes) {
     // Setting the tree up lets its selection go.
@@ -101,9 +120,9 @@ TNotesPage::TNotesPage(Notes& notes, QWidget* parent) : QWidget(parent), notes_(
     NotesGrid = new TNotesGrid(this, views);
     NotesGrid->setObjectName(QStringLiteral("NotesGrid"));
     // Named as the tools and the properties window call them.
-    NotesTreeView->setAccessibleName(QStringLiteral("NOTES DRVO"));
-    NotesMemo->setAccessibleName(QStringLiteral("TEKSTUALNI PRIKAZ"));
-    NotesGrid->setAccessibleName(QStringLiteral("TABELARNI PRIKAZ"));
+    NotesTreeView->setAccessibleName(tr("NOTES DRVO"));
+    NotesMemo->setAccessibleName(tr("TEKSTUALNI PRIKAZ"));
+    NotesGrid->setAccessibleName(tr("TABELARNI PRIKAZ"));
     // The table covers the memo while it is shown.
     viewLayout->addWidget(NotesMemo, 0, 0);
     viewLayout->addWidget(NotesGrid, 0, 0);
@@ -173,8 +192,8 @@ void TNotesPage::BuildTools() {
     InstallToggleButtonAccessibility();
     NotesTools = new QWidget(this);
     NotesTools->setObjectName(QStringLiteral("NotesTools"));
-    NotesTools->setWindowTitle(QStringLiteral("NOTES ALATI"));
-    NotesTools->setAccessibleName(QStringLiteral("NOTES ALATI"));
+    NotesTools->setWindowTitle(tr("NOTES ALATI"));
+    NotesTools->setAccessibleName(tr("NOTES ALATI"));
     auto* rows = new QVBoxLayout(NotesTools);
     rows->setContentsMargins(1, 1, 1, 1);
     rows->setSpacing(0);
@@ -186,27 +205,28 @@ void TNotesPage::BuildTools() {
     }
 
     QWidget* t = NotesTools;
-    AddCategoryButton = NewToolButton(t, "AddCategoryButton", npNewPage, "KREIRAJ NOVI LIST");
+    AddCategoryButton = NewToolButton(t, "AddCategoryButton", npNewPage, tr("KREIRAJ NOVI LIST"));
     DeleteCategoryButton =
-        NewToolButton(t, "DeleteCategoryButton", npDeletePage, "BRISI OZNACENI LIST");
-    NotesAsMemoButton = NewToolButton(t, "NotesAsMemoButton", npTextView, "TEKSTUALNI PRIKAZ");
+        NewToolButton(t, "DeleteCategoryButton", npDeletePage, tr("BRISI OZNACENI LIST"));
+    NotesAsMemoButton = NewToolButton(t, "NotesAsMemoButton", npTextView, tr("TEKSTUALNI PRIKAZ"));
     NotesAsGridButton =
-        NewToolButton(t, "NotesAsGridButton", npTableView, "TABELARNI PRIKAZ (TAB)");
-    bFind = NewToolButton(t, "bFind", npFind, QStringLiteral("TRAŽI  (^F)"));
-    bDial = NewToolButton(t, "bDial", npDial, "POZOVI BROJ  (^D)");
-    bSend = NewToolButton(t, "bSend", npSend, "SALJI EMAJL  (^S)");
-    bCut = NewToolButton(t, "bCut", npCut, QStringLiteral("IZREŽI"));
-    bCopy = NewToolButton(t, "bCopy", npCopy, "KOPIRAJ");
-    bPaste = NewToolButton(t, "bPaste", npPaste, "NALEPI");
-    bPasteDate = NewToolButton(t, "bPasteDate", npPasteDate, "UBACI DANASNJI DATUM");
-    ChangeCaseButton = NewToolButton(t, "ChangeCaseButton", npChangeCase, "mala -> VELIKA Slova");
-    WordWrapButton = NewToolButton(t, "WordWrapButton", npWordWrap, "FORMAT TEKSTA");
-    bInsert = NewToolButton(t, "bInsert", npInsertRow, "DODAJ NOVI RED");
-    bDelete = NewToolButton(t, "bDelete", npDeleteRow, "OVRISI OVAJ RED");
-    SortButton = NewToolButton(t, "SortButton", npSort, "SORTIRAJ abced No. ");
-    SumButton = NewToolButton(t, "SumButton", npSum, "SABERI KOLONU");
-    ProductButton = NewToolButton(t, "ProductButton", npProduct, QStringLiteral("POMNOŽI RED"));
-    NotesHelpButton = NewToolButton(t, "NotesHelpButton", npHelp, "Pomoc  (F1)");
+        NewToolButton(t, "NotesAsGridButton", npTableView, tr("TABELARNI PRIKAZ (TAB)"));
+    bFind = NewToolButton(t, "bFind", npFind, tr("TRAŽI  (^F)"));
+    bDial = NewToolButton(t, "bDial", npDial, tr("POZOVI BROJ  (^D)"));
+    bSend = NewToolButton(t, "bSend", npSend, tr("SALJI EMAJL  (^S)"));
+    bCut = NewToolButton(t, "bCut", npCut, tr("IZREŽI"));
+    bCopy = NewToolButton(t, "bCopy", npCopy, tr("KOPIRAJ"));
+    bPaste = NewToolButton(t, "bPaste", npPaste, tr("NALEPI"));
+    bPasteDate = NewToolButton(t, "bPasteDate", npPasteDate, tr("UBACI DANASNJI DATUM"));
+    ChangeCaseButton =
+        NewToolButton(t, "ChangeCaseButton", npChangeCase, tr("mala -> VELIKA Slova"));
+    WordWrapButton = NewToolButton(t, "WordWrapButton", npWordWrap, tr("FORMAT TEKSTA"));
+    bInsert = NewToolButton(t, "bInsert", npInsertRow, tr("DODAJ NOVI RED"));
+    bDelete = NewToolButton(t, "bDelete", npDeleteRow, tr("OVRISI OVAJ RED"));
+    SortButton = NewToolButton(t, "SortButton", npSort, tr("SORTIRAJ abced No. "));
+    SumButton = NewToolButton(t, "SumButton", npSum, tr("SABERI KOLONU"));
+    ProductButton = NewToolButton(t, "ProductButton", npProduct, tr("POMNOŽI RED"));
+    NotesHelpButton = NewToolButton(t, "NotesHelpButton", npHelp, tr("Pomoc  (F1)"));
 
     const std::array<QToolButton*, 19> all = ToolButtons();
     // The ninth button starts the second row.
@@ -265,20 +285,20 @@ void TNotesPage::BuildTools() {
 void TNotesPage::BuildMenus() {
     pmNotes = new QMenu(this);
     pmNotes->setObjectName(QStringLiteral("pmNotes"));
-    mDial = NewItem(pmNotes, "mDial", "ZOVI BROJ TEL.", QKeySequence(Qt::CTRL | Qt::Key_D));
-    mSend = NewItem(pmNotes, "mSend", "SALJI e-mail", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mDial = NewItem(pmNotes, "mDial", tr("ZOVI BROJ TEL."), QKeySequence(Qt::CTRL | Qt::Key_D));
+    mSend = NewItem(pmNotes, "mSend", tr("SALJI e-mail"), QKeySequence(Qt::CTRL | Qt::Key_S));
     pmNotes->addSeparator();
-    mUndo = NewItem(pmNotes, "mUndo", "KORAK NAZAD", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mCut = NewItem(pmNotes, "mCut", "ISECI", QKeySequence(Qt::CTRL | Qt::Key_X));
-    mCopy = NewItem(pmNotes, "mCopy", "KOPIRAJ", QKeySequence(Qt::CTRL | Qt::Key_C));
-    mPaste = NewItem(pmNotes, "mPaste", "NALEPI", QKeySequence(Qt::CTRL | Qt::Key_V));
-    mPasteDate = NewItem(pmNotes, "mPasteDate", "UNESI DANASNJI DATUM");
+    mUndo = NewItem(pmNotes, "mUndo", tr("KORAK NAZAD"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mCut = NewItem(pmNotes, "mCut", tr("ISECI"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mCopy = NewItem(pmNotes, "mCopy", tr("KOPIRAJ"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mPaste = NewItem(pmNotes, "mPaste", tr("NALEPI"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mPasteDate = NewItem(pmNotes, "mPasteDate", tr("UNESI DANASNJI DATUM"));
     mGap4 = NewGap(pmNotes, "mGap4");
-    mInsertRow = NewItem(pmNotes, "mInsertRow", "UMETNI RED");
-    mDeleteRow = NewItem(pmNotes, "mDeleteRow", "BRISI RED");
+    mInsertRow = NewItem(pmNotes, "mInsertRow", tr("UMETNI RED"));
+    mDeleteRow = NewItem(pmNotes, "mDeleteRow", tr("BRISI RED"));
     mGap5 = NewGap(pmNotes, "mGap5");
-    mSum = NewItem(pmNotes, "mSum", "SABERI CELIJE");
-    mProd = NewItem(pmNotes, "mProd", QStringLiteral("POMNOŽI CELIJE"));
+    mSum = NewItem(pmNotes, "mSum", tr("SABERI CELIJE"));
+    mProd = NewItem(pmNotes, "mProd", tr("POMNOŽI CELIJE"));
     for (QAction* a : {mDial, mSend}) a->setEnabled(false);
     connect(mDial, &QAction::triggered, this, &TNotesPage::bDialClick);
     connect(mSend, &QAction::triggered, this, &TNotesPage::bSendClick);
@@ -294,8 +314,8 @@ void TNotesPage::BuildMenus() {
 
     pmNotesTree = new QMenu(this);
     pmNotesTree->setObjectName(QStringLiteral("pmNotesTree"));
-    mCreateCat = NewItem(pmNotesTree, "mCreateCat", "NOVI LIST NOTESA");
-    mDeleteCat = NewItem(pmNotesTree, "mDeleteCat", "OBRISI OZNACEN LIST");
+    mCreateCat = NewItem(pmNotesTree, "mCreateCat", tr("NOVI LIST NOTESA"));
+    mDeleteCat = NewItem(pmNotesTree, "mDeleteCat", tr("OBRISI OZNACEN LIST"));
     connect(mCreateCat, &QAction::triggered, this, &TNotesPage::AddCategoryButtonClick);
     connect(mDeleteCat, &QAction::triggered, this, &TNotesPage::DeleteCategoryButtonClick);
 }
@@ -572,9 +592,10 @@ void TNotesPage::NotesTreeViewChanging(Category* category) {
 void TNotesPage::AddCategoryButtonClick() {
     NotesTreeView->EndRenaming();
     Category* parent = notes_.Selected() ? notes_.Selected() : notes_.RootCategory();
-    Category* added = notes_.AddCategory(parent, "New Category");
+    Category* added = notes_.AddCategory(parent, ToCp1250(tr("New Category")));
     if (!added) {
-        Error("A Category can \\uNOT\\u lie deeper than nine levels.");
+        //: \\u...\\u underlines the word between them.
+        Error(ToCp1250(tr("A Category can \\uNOT\\u lie deeper than nine levels.")));
         return;
     }
     if (parent)
@@ -590,14 +611,17 @@ void TNotesPage::DeleteCategoryButtonClick() {
     if (!category)
         return;
     if (category == notes_.RootCategory()) {
-        Error("Can \\uNOT\\u delete the root Category.");
+        //: \\u...\\u underlines the word between them.
+        Error(ToCp1250(tr("Can \\uNOT\\u delete the root Category.")));
         return;
     }
     if (category->ChildCount() > 0) {
-        Error("You can \\uNOT\\u Delete a Category with sub Categories");
+        //: \\u...\\u underlines the word between them.
+        Error(ToCp1250(tr("You can \\uNOT\\u Delete a Category with sub Categories")));
         return;
     }
-    if (!Ask("Do you want to Delete \\b" + category->Name() + "\\b ?"))
+    //: %1 is the category's name, set in bold by the \\b before and after it.
+    if (!Ask(ToCp1250(tr("Do you want to Delete \\b%1\\b ?").arg(FromCp1250(category->Name())))))
         return;
     notes_.DeleteCategory(*category);
 }

@@ -29,6 +29,10 @@ class TNotesGrid;
 class TNotesMemo;
 class TNotesTreeView;
 
+// A new user's notebook gets its names in the language of the windows; before the notes
+// are read.
+void TranslateDefaultNotes();
+
 class TNotesPage : public QWidget, public NotesObserver {
     Q_OBJECT
   public:

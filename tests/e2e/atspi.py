@@ -13,6 +13,9 @@
     atspi.py PID press WINDOW ROLE NAME     run the first action of the first ROLE named NAME
     atspi.py PID where WINDOW ROLE NAME     print the screen point at the middle of it: X Y
     atspi.py PID dump WINDOW                print the tree of WINDOW
+    atspi.py PID texts WINDOW               print every text a user meets in WINDOW, its own
+                                            name included: each shown object's name,
+                                            description and text, one a line, once each
     atspi.py PID listen SECONDS             print the program's name, description, selection,
                                             showing and focus events for that long, one a line
                                             ("EVENT ROLE "NAME" [DESCRIPTION]"), after a
@@ -240,6 +243,14 @@ def run(pid, verb, args):
     elif verb == 'info':
         states = sorted(pyatspi.stateToString(s) for s in w.getState().getStates())
         print(f'{role_name(w)} "{w.name}" [{w.description}] {" ".join(states)}')
+    elif verb == 'texts':
+        seen = set()
+        for obj in [w] + [o for o, _ in walk(w)]:
+            for t in texts(obj):
+                for line in t.splitlines():
+                    if line.strip() and line not in seen:
+                        seen.add(line)
+                        print(line)
     elif verb == 'dump':
         for obj, depth in walk(w):
             print('  ' * depth + f'{role_name(obj)} "{obj.name}" [{obj.description}]')

@@ -34,6 +34,11 @@ trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
+# The program speaks the desktop's language; the tests read its texts in the source
+# language whatever the machine's, unless a script asks for another itself.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES QUIMB95_TRANSLATIONS
+
 # A cookie for any display number (an entry without a number matches them all): the number
 # is known only once the server runs, and the server reads its cookies at start.
 export XAUTHORITY="$x_dir/xauthority"

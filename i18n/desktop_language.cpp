@@ -1,0 +1,93 @@
+#include "i18n/desktop_language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "text/date_locale.h"
+
+namespace quimb {
+
+namespace {
+
+// "sr-Cyrl-RS" tried as sr_Cyrl_RS, sr_Cyrl, sr: the most particular name first.
+QStringList NameCandidates(QString tag) {
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QStringList names;
+    while (!tag.isEmpty()) {
+        names << tag;
+        const qsizetype cut = tag.lastIndexOf(QLatin1Char('_'));
+        if (cut < 0)
+            break;
+        tag.truncate(cut);
+    }
+    return names;
+}
+
+// Loads the first of base_<name>.qm that exists in the folders, in their order.
+bool LoadFirst(QTranslator& translator, const QString& base, const QStringList& names,
+               const QStringList& folders) {
+    for (const QString& name : names)
+        for (const QString& folder : folders) {
+            if (folder.isEmpty())
+                continue;
+            const QString file =
+                folder + QLatin1Char('/') + base + QLatin1Char('_') + name + QStringLiteral(".qm");
+            // A look first: QTranslator would try the name with other endings as well.
+            if (QFileInfo::exists(file) && translator.load(file))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder) {
+    UiLanguage chosen;
+    auto* app = QCoreApplication::instance();
+    auto* own = new QTranslator(app);
+    QString tag;
+    for (const QString& language : languages) {
+        if (LoadFirst(*own, QStringLiteral("quimb95"), NameCandidates(language),
+                      {folder, QStringLiteral(":/i18n")})) {
+            tag = language;
+            break;
+        }
+    }
+    if (tag.isEmpty()) {
+        delete own;
+        return chosen;
+    }
+    QCoreApplication::installTranslator(own);
+    // The file says its language ("sr_Latn"); the desktop's tag may add the territory.
+    chosen.name = own->language().isEmpty() ? NameCandidates(tag).constFirst() : own->language();
+    const QLocale ofFile(chosen.name);
+    const QLocale ofTag(QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')));
+    chosen.dates = ofTag.language() == ofFile.language()
+                       ? QLocale(ofFile.language(), ofFile.script(), ofTag.territory())
+                       : ofFile;
+    SetScreenDateLocale(chosen.dates);
+
+    // Qt's texts are English already; other languages take the toolkit's translation
+    // where the system has one, else the program's own of the texts its windows show.
+    if (ofFile.language() == QLocale::English)
+        return chosen;
+    auto* toolkit = new QTranslator(app);
+    if (LoadFirst(*toolkit, QStringLiteral("qtbase"), NameCandidates(chosen.name),
+                  {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                   QStringLiteral(":/i18n")})) {
+        QCoreApplication::installTranslator(toolkit);
+        chosen.toolkitTexts = true;
+    } else {
+        delete toolkit;
+    }
+    return chosen;
+}
+
+UiLanguage InstallDesktopLanguage() {
+    return InstallUiLanguage(QLocale::system().uiLanguages(),
+                             qEnvironmentVariable("QUIMB95_TRANSLATIONS"));
+}
+
+}  // namespace quimb
