@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Sync</name>
+    <message>
+        <source>(no title)</source>
+        <translation>(no title)</translation>
+    </message>
+</context>
+<context>
     <name>quimb::Autostart</name>
     <message>
         <source>The autostart entry %1 cannot be removed: %2.</source>
@@ -14,6 +21,37 @@
     <message>
         <source>The autostart entry %1 cannot be written: %2.</source>
         <translation>The autostart entry %1 cannot be written: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quimb::DiarySync</name>
+    <message>
+        <source>The calendar folder %1 cannot be watched: changes that other programs make there come in when the window is restored.</source>
+        <translation>The calendar folder %1 cannot be watched: changes that other programs make there come in when the window is restored.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the diary&apos;s entries get new UIDs, and other calendars may show them twice until the old ones are removed there.</source>
+        <translation>%1 could not be read: the diary's entries get new UIDs, and other calendars may show them twice until the old ones are removed there.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the diary is saved, but its entries may get new UIDs at the next start.</source>
+        <translation>%1 could not be written (%2): the diary is saved, but its entries may get new UIDs at the next start.</translation>
+    </message>
+    <message>
+        <source>The calendar folder %1 could not be written (%2, %3): other calendars do not see the diary&apos;s latest changes yet; they go at the next save.</source>
+        <translation>The calendar folder %1 could not be written (%2, %3): other calendars do not see the diary's latest changes yet; they go at the next save.</translation>
+    </message>
+    <message>
+        <source>The calendar folder %1 cannot be read (%2).</source>
+        <translation>The calendar folder %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Changed both in the diary and in another calendar since they last met: the diary keeps its own, and the other version is a second entry on that day, marked &quot;(!)&quot;.%1</source>
+        <translation>Changed both in the diary and in another calendar since they last met: the diary keeps its own, and the other version is a second entry on that day, marked "(!)".%1</translation>
+    </message>
+    <message>
+        <source>These events of the calendar folder wait there: their day holds %1 entries already. They come in once there is room.%2</source>
+        <translation>These events of the calendar folder wait there: their day holds %1 entries already. They come in once there is room.%2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1159,34 @@ It does not start.</translation>
     <message>
         <source>Wave Files (*.wav)</source>
         <translation>Wave Files (*.wav)</translation>
+    </message>
+    <message>
+        <source>KALENDAR - FASCIKLA (VDIR)</source>
+        <translation>CALENDAR - FOLDER (VDIR)</translation>
+    </message>
+    <message>
+        <source>bez sinhronizacije</source>
+        <translation>no sync</translation>
+    </message>
+    <message>
+        <source>FASCIKLA KOJU VDIRSYNCER USKLADJUJE SA SERVEROM; PRAZNO: BEZ</source>
+        <translation>THE FOLDER VDIRSYNCER KEEPS IN STEP WITH THE SERVER; EMPTY: NONE</translation>
+    </message>
+    <message>
+        <source>FA&amp;SCIKLA</source>
+        <translation>FO&amp;LDER</translation>
+    </message>
+    <message>
+        <source>TRAJ&amp;ANJE</source>
+        <translation>LENGT&amp;H</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>TRAJANJE DOGADJAJA U MINUTIMA</source>
+        <translation>EVENTS' LENGTH IN MINUTES</translation>
     </message>
 </context>
 <context>

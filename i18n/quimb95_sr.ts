@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_Latn">
 <context>
+    <name>Sync</name>
+    <message>
+        <source>(no title)</source>
+        <translation>(bez naslova)</translation>
+    </message>
+</context>
+<context>
     <name>quimb::Autostart</name>
     <message>
         <source>The autostart entry %1 cannot be removed: %2.</source>
@@ -14,6 +21,37 @@
     <message>
         <source>The autostart entry %1 cannot be written: %2.</source>
         <translation>Stavka automatskog pokretanja %1 ne može da se upiše: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quimb::DiarySync</name>
+    <message>
+        <source>The calendar folder %1 cannot be watched: changes that other programs make there come in when the window is restored.</source>
+        <translation>Fascikla kalendara %1 ne može da se prati: izmene koje drugi programi tamo naprave stižu kada se prozor vrati.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the diary&apos;s entries get new UIDs, and other calendars may show them twice until the old ones are removed there.</source>
+        <translation>%1 nije mogla da se pročita: zapisi dnevnika dobijaju nove UID-ove, pa ih drugi kalendari mogu prikazati dvaput dok se tamo ne uklone stari.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the diary is saved, but its entries may get new UIDs at the next start.</source>
+        <translation>%1 nije mogla da se upiše (%2): dnevnik je sačuvan, ali njegovi zapisi mogu pri sledećem pokretanju dobiti nove UID-ove.</translation>
+    </message>
+    <message>
+        <source>The calendar folder %1 could not be written (%2, %3): other calendars do not see the diary&apos;s latest changes yet; they go at the next save.</source>
+        <translation>U fasciklu kalendara %1 nije moglo da se upiše (%2, %3): drugi kalendari još ne vide najnovije izmene dnevnika; one idu pri sledećem čuvanju.</translation>
+    </message>
+    <message>
+        <source>The calendar folder %1 cannot be read (%2).</source>
+        <translation>Fascikla kalendara %1 ne može da se pročita (%2).</translation>
+    </message>
+    <message>
+        <source>Changed both in the diary and in another calendar since they last met: the diary keeps its own, and the other version is a second entry on that day, marked &quot;(!)&quot;.%1</source>
+        <translation>Izmenjeno i u dnevniku i u drugom kalendaru od poslednjeg usklađivanja: dnevnik zadržava svoju verziju, a druga je drugi zapis tog dana, označen sa „(!)“.%1</translation>
+    </message>
+    <message>
+        <source>These events of the calendar folder wait there: their day holds %1 entries already. They come in once there is room.%2</source>
+        <translation>Ovi događaji iz fascikle kalendara čekaju tamo: njihov dan već ima %1 zapisa. Stići će kada bude mesta.%2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1159,34 @@ Program se ne pokreće.</translation>
     <message>
         <source>Wave Files (*.wav)</source>
         <translation>Zvučne datoteke (*.wav)</translation>
+    </message>
+    <message>
+        <source>KALENDAR - FASCIKLA (VDIR)</source>
+        <translation>KALENDAR - FASCIKLA (VDIR)</translation>
+    </message>
+    <message>
+        <source>bez sinhronizacije</source>
+        <translation>bez sinhronizacije</translation>
+    </message>
+    <message>
+        <source>FASCIKLA KOJU VDIRSYNCER USKLADJUJE SA SERVEROM; PRAZNO: BEZ</source>
+        <translation>FASCIKLA KOJU VDIRSYNCER USKLAĐUJE SA SERVEROM; PRAZNO: BEZ</translation>
+    </message>
+    <message>
+        <source>FA&amp;SCIKLA</source>
+        <translation>FA&amp;SCIKLA</translation>
+    </message>
+    <message>
+        <source>TRAJ&amp;ANJE</source>
+        <translation>TRAJ&amp;ANJE</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>TRAJANJE DOGADJAJA U MINUTIMA</source>
+        <translation>TRAJANJE DOGAĐAJA U MINUTIMA</translation>
     </message>
 </context>
 <context>
