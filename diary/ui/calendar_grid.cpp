@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -256,7 +257,12 @@ void TCalendarGrid::SetGridFont(const QFont& f) {
     // The time column was laid out for a small font: it grows to hold "00:00" in bold.
     QFont bold = f;
     bold.setBold(true);
-    const int timeWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00")) + 5;
+    // As wide as a time or the column's heading, whichever is wider in the language shown.
+    const QFontMetrics boldMetrics(bold);
+    const int timeWidth =
+        std::max(boldMetrics.horizontalAdvance(QStringLiteral("00:00")),
+                 boldMetrics.horizontalAdvance(QCoreApplication::translate("quimb::TDayPage", "Time"))) +
+        5;
     if (horizontalHeader()->sectionSize(dcTime) < timeWidth)
         horizontalHeader()->resizeSection(dcTime, timeWidth);
     Repaint();
