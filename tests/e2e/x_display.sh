@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one whole-program test under an X server of its own:
 #   bash x_display.sh <test script> [arguments...]
-# The server picks a free display number itself (Xvfb -displayfd) and reports it once it
-# accepts connections, so no other X server can be given the same number and no other
-# test shares it: tests run in parallel and beside other X servers (:99, :100, ...).
+# The server takes a display number that its lock file reserves and reports it once it
+# accepts connections (Xvfb -displayfd), so no other X server can be given the same number
+# and no other test shares it: tests run in parallel and beside other X servers (:99, ...).
 # DISPLAY and XAUTHORITY are exported before the script runs; a script may start its own
 # window manager, tray or session bus (dbus-run-session) on that display.
 #
@@ -48,27 +48,46 @@ cookie=$(mcookie)
 printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$cookie" |
     xauth -q -f "$XAUTHORITY" nmerge - || { echo "x_display: cannot write the X cookie" >&2; exit 1; }
 
-# -displayfd: the server writes its display number to that descriptor when it is ready.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
-    3>"$x_dir/display" >"$x_dir/server.log" 2>&1 &
-server_pid=$!
-
-deadline=$(($(date +%s) + 30))
-number=""
-until number=$(sed -n '1s/^\([0-9][0-9]*\)$/\1/p' "$x_dir/display" 2>/dev/null) && [ -n "$number" ]; do
-    if ! kill -0 "$server_pid" 2>/dev/null; then
-        echo "x_display: Xvfb ended at its start:" >&2
-        cat "$x_dir/server.log" >&2
+# A display number drawn at random from a wide range, not the lowest free one: a number that
+# another test's server has just given up is not taken again at once (an X server that ends
+# removes its socket as it goes, which could take the new server's with it). The server's
+# lock file reserves the number: when it is taken the server ends, and another is drawn.
+# -displayfd: the server writes the number to that descriptor when it accepts connections.
+start_server() {
+    local tries deadline
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        : >"$x_dir/display"
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+            -auth "$XAUTHORITY" 3>"$x_dir/display" >"$x_dir/server.log" 2>&1 &
+        server_pid=$!
+        deadline=$(($(date +%s) + 30))
+        number=""
+        until number=$(sed -n '1s/^\([0-9][0-9]*\)$/\1/p' "$x_dir/display" 2>/dev/null) && [ -n "$number" ]; do
+            if ! kill -0 "$server_pid" 2>/dev/null; then
+                server_pid=""
+                continue 2  # the number was taken: another one
+            fi
+            if [ "$(date +%s)" -ge "$deadline" ]; then
+                echo "x_display: Xvfb reported no display within 30 s:" >&2
+                cat "$x_dir/server.log" >&2
+                exit 1
+            fi
+            sleep 0.05
+        done
+        # Ready by its own word; a client's connection proves it.
+        if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+            return 0
+        fi
+        echo "x_display: the server on :$number takes no connection; another one" >&2
+        kill -TERM "$server_pid" 2>/dev/null
+        wait "$server_pid" 2>/dev/null
         server_pid=""
-        exit 1
-    fi
-    if [ "$(date +%s)" -ge "$deadline" ]; then
-        echo "x_display: Xvfb reported no display within 30 s:" >&2
-        cat "$x_dir/server.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+    done
+    echo "x_display: no X server could be started:" >&2
+    cat "$x_dir/server.log" >&2
+    exit 1
+}
+start_server
 export DISPLAY=":$number"
 
 # The script runs as a child, not through exec: the server is ended after it, whatever
