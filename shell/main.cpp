@@ -71,18 +71,21 @@ class ListPaintLog : public QObject {
 }  // namespace
 
 // For bench/pauses.sh: with QUIMB95_PAUSE_LOG set, a heartbeat every 5 ms on the window's
-// thread; a beat later than 20 ms tells a pause, written as "pause <ms> <end>" (the end in
-// seconds of CLOCK_MONOTONIC, as /proc/uptime counts them).
+// thread; a beat later than 10 ms tells a pause, written as "pause <ms> <end> cpu <ms>"
+// (the end in seconds of CLOCK_MONOTONIC, as /proc/uptime counts them; cpu: the thread's
+// own processor time in the pause, which tells our work from a busy machine's waits).
 class PauseProbe : public QObject {
   public:
     PauseProbe() {
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
             const long long now = ClockNs(CLOCK_MONOTONIC);
-            if (last_ && now - last_ > 20000000LL)
-                std::fprintf(stderr, "quimb95: pause %lld %.3f\n", (now - last_) / 1000000LL,
-                             double(now) / 1e9);
+            const long long cpu = ClockNs(CLOCK_THREAD_CPUTIME_ID);
+            if (last_ && now - last_ > 10000000LL)
+                std::fprintf(stderr, "quimb95: pause %lld %.3f cpu %lld\n", (now - last_) / 1000000LL,
+                             double(now) / 1e9, (cpu - lastCpu_) / 1000000LL);
             last_ = now;
+            lastCpu_ = cpu;
         });
         timer_.start(5);
     }
@@ -90,6 +93,7 @@ class PauseProbe : public QObject {
   private:
     QTimer timer_;
     long long last_ = 0;
+    long long lastCpu_ = 0;
 };
 
 int main(int argc, char** argv) {
