@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diary/entry_text.h"
 #include "text/date_time.h"
@@ -76,6 +77,43 @@ class MonthSetting {
   public:
     virtual ~MonthSetting() = default;
     virtual void WriteMonth(int month) = 0;
+};
+
+class Diary;
+
+// The change of month in three steps, so that DiaryOld.txt is written and synced beside
+// the window: Diary::BeginRollMonth takes what leaves (on the window's thread), Write
+// appends it to the file (on any thread; it touches nothing of the diary), and
+// Diary::FinishRollMonth removes from the diary what reached the file.
+class MonthLeaving {
+  public:
+    void Write();
+    // Whether the change of month changes the diary (entries leave or locked ones are
+    // armed again): only then is it written again.
+    bool Changes() const { return rearmed_ || !entries_.empty(); }
+
+  private:
+    friend class Diary;
+    // A copy of each entry that leaves, and where it was: the entry itself may change or
+    // go while the file is written.
+    struct Entry {
+        const TEvents* entry;
+        std::uint8_t day;
+        std::uint8_t type;
+        std::uint16_t time;
+        std::size_t textEnd;  // its text ends there in texts_, where the one before ends
+    };
+    std::string_view Text(std::size_t i) const {
+        const std::size_t start = i == 0 ? 0 : entries_[i - 1].textEnd;
+        return std::string_view(texts_).substr(start, entries_[i].textEnd - start);
+    }
+    std::filesystem::path file_;
+    int month_ = 0, year_ = 0;  // the month that leaves; month_ 0: none
+    int todayMonth_ = 0;        // the month that is recorded as handled
+    std::vector<Entry> entries_;
+    std::string texts_;  // one block for all: a month holds thousands of entries
+    bool rearmed_ = false;
+    std::size_t written_ = 0;  // entries whose lines are in the file for good
 };
 
 class Diary {
@@ -185,6 +223,11 @@ class Diary {
     // written stay in the ring. Writes "Month" := TodayMonth. Afterwards the day
     // page loads its day again (LoadDay), as it may have shown a day of that month.
     void RollMonth(MonthSetting& setting);
+    // RollMonth in steps (see MonthLeaving). Locked entries are re-armed at the beginning.
+    // An entry that changed or went meanwhile stays as it is now; its line, if written,
+    // stays in the file as well.
+    MonthLeaving BeginRollMonth();
+    void FinishRollMonth(MonthLeaving& leaving, MonthSetting& setting);
 
   private:
     void ReleaseDayList();

@@ -184,5 +184,39 @@ TEST_F(OldEntries, TheShownDayOfTheLeavingMonthIsNotLeftDangling) {
     EXPECT_EQ(d.DayList(), nullptr);
 }
 
+// The file is written beside the window: what the user changes meanwhile is kept.
+TEST_F(OldEntries, EntriesChangedWhileTheFileIsWrittenStay) {
+    Today(2025, 3);
+    Add(d, 1, 5, {0, etAlarm, 930, "Dentist"});
+    Add(d, 1, 5, {0, etNone, 0, "Lunch"});
+    Add(d, 1, 6, {0, etNone, 0, "Gone"});
+    Add(d, 1, 7, {1, etDone, 0, "Birthday"});
+    Add(d, 1, 8, {0, etNone, 1200, "Kept"});
+
+    MonthLeaving leaving = d.BeginRollMonth();
+    EXPECT_EQ(d.DiarySlots[SlotIndex(1, 7)]->EventType, etAlarm);  // re-armed at once
+    EXPECT_FALSE(std::filesystem::exists(d.OldEntriesPath()));
+    // Meanwhile: one entry edited, one removed, one locked.
+    d.DiarySlots[SlotIndex(1, 5)]->Text = "Dentist at ten";
+    d.FreeChain(d.DiarySlots[SlotIndex(1, 6)]);
+    d.DiarySlots[SlotIndex(1, 8)]->Locked = 1;
+    leaving.Write();
+    d.FinishRollMonth(leaving, month);
+
+    EXPECT_EQ(ReadFile(d.OldEntriesPath()),
+              "05 Jan 2025\t09:30\tAlarm\tDentist\r\n"
+              "05 Jan 2025\t\t\tLunch\r\n"
+              "06 Jan 2025\t\t\tGone\r\n"
+              "08 Jan 2025\t12:00\t\tKept\r\n");
+    EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(1, 5)].get()),
+              (std::vector<E>{{0, etAlarm, 930, "Dentist at ten"}}));
+    EXPECT_EQ(d.DiarySlots[SlotIndex(1, 6)], nullptr);
+    EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(1, 7)].get()),
+              (std::vector<E>{{1, etAlarm, 0, "Birthday"}}));
+    EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(1, 8)].get()),
+              (std::vector<E>{{1, etNone, 1200, "Kept"}}));
+    EXPECT_EQ(month.written, std::vector<int>{3});
+}
+
 }  // namespace
 }  // namespace quimb

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -94,42 +95,87 @@ std::size_t AppendWhole(const std::filesystem::path& path, const std::string& by
 }  // namespace
 
 void Diary::RollMonth(MonthSetting& setting) {
+    MonthLeaving leaving = BeginRollMonth();
+    leaving.Write();
+    FinishRollMonth(leaving, setting);
+}
+
+MonthLeaving Diary::BeginRollMonth() {
+    MonthLeaving leaving;
+    leaving.file_ = OldEntriesPath();
+    leaving.todayMonth_ = TodayMonth;
     // The month that leaves the window: a new January clears the November before.
     int month = TodayMonth - 2, year = TodayYear;
     if (TodayMonth < 3) {
         month = TodayMonth + 10;
         year = TodayYear - 1;
     }
-    if (month >= 1 && month <= 12) {
-        std::string lines;
-        std::vector<TEvents*> exported;
-        std::vector<std::size_t> lineEnds;
-        for (int d = 1; d <= 31; ++d) {  // day 32 is left alone
-            for (TEvents* e = DiarySlots[SlotIndex(month, d)].get(); e; e = e->Next.get()) {
-                if (e->Locked) {
-                    e->EventType = etAlarm;  // kept for next year and armed again
+    if (month < 1 || month > 12)
+        return leaving;
+    leaving.month_ = month;
+    leaving.year_ = year;
+    for (int d = 1; d <= 31; ++d) {  // day 32 is left alone
+        for (TEvents* e = DiarySlots[SlotIndex(month, d)].get(); e; e = e->Next.get()) {
+            if (e->Locked) {
+                leaving.rearmed_ = leaving.rearmed_ || e->EventType != etAlarm;
+                e->EventType = etAlarm;  // kept for next year and armed again
+                continue;
+            }
+            leaving.texts_.append(e->Text.data(), e->Text.size());
+            leaving.entries_.push_back(
+                {e, std::uint8_t(d), e->EventType, e->Time, leaving.texts_.size()});
+        }
+    }
+    return leaving;
+}
+
+void MonthLeaving::Write() {
+    if (month_ == 0)
+        return;
+    if (entries_.empty()) {
+        // The file exists after every change of month, as the tray menu opens it.
+        const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    std::string lines;
+    std::vector<std::size_t> lineEnds;
+    lineEnds.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        lines += FormatOldEntry(e.day, month_, year_, e.time, e.type, Text(i));
+        lines += "\r\n";
+        lineEnds.push_back(lines.size());
+    }
+    const std::size_t whole = AppendWhole(file_, lines, lineEnds);
+    written_ = 0;
+    while (written_ < lineEnds.size() && lineEnds[written_] <= whole) ++written_;
+}
+
+void Diary::FinishRollMonth(MonthLeaving& leaving, MonthSetting& setting) {
+    if (leaving.month_ != 0) {
+        // Entries are matched slot by slot, in their order when they were taken; only one
+        // still there and as it was is removed.
+        std::size_t next = 0;
+        for (int d = 1; d <= 31; ++d) {
+            std::vector<TEvents*> present;
+            for (TEvents* e = DiarySlots[SlotIndex(leaving.month_, d)].get(); e; e = e->Next.get())
+                present.push_back(e);
+            std::sort(present.begin(), present.end());
+            for (; next < leaving.written_ && leaving.entries_[next].day == d; ++next) {
+                const MonthLeaving::Entry& taken = leaving.entries_[next];
+                auto* e = const_cast<TEvents*>(taken.entry);
+                if (!std::binary_search(present.begin(), present.end(), e))
                     continue;
-                }
-                lines += FormatOldEntry(d, month, year, e->Time, e->EventType, e->Text);
-                lines += "\r\n";
-                exported.push_back(e);
-                lineEnds.push_back(lines.size());
+                if (!e->Locked && e->EventType == taken.type && e->Time == taken.time &&
+                    e->Text == leaving.Text(next))
+                    e->Text.clear();
             }
         }
-        if (!exported.empty()) {
-            const std::size_t whole = AppendWhole(OldEntriesPath(), lines, lineEnds);
-            for (std::size_t i = 0; i < exported.size() && lineEnds[i] <= whole; ++i)
-                exported[i]->Text.clear();
-        } else {
-            // The file exists after every change of month, as the tray menu opens it.
-            const int fd =
-                ::open(OldEntriesPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-            if (fd >= 0)
-                ::close(fd);
-        }
-        for (int d = 1; d <= 31; ++d) CompactDay(SlotIndex(month, d));
+        for (int d = 1; d <= 31; ++d) CompactDay(SlotIndex(leaving.month_, d));
     }
-    setting.WriteMonth(TodayMonth);
+    setting.WriteMonth(leaving.todayMonth_);
 }
 
 }  // namespace quimb

@@ -9,10 +9,10 @@ namespace quimb {
 namespace {
 
 // A page's text as the caret counts it: every line followed by CR LF.
-void PageText(const TNotePage& page, std::string& out) {
+void PageText(const PageLines& lines, std::string& out) {
     out.clear();
-    out.reserve(page.Lines.Bytes().size() + 2 * page.Lines.size());
-    for (std::string_view line : page.Lines) {
+    out.reserve(lines.Bytes().size() + 2 * lines.size());
+    for (std::string_view line : lines) {
         out += line;
         out += "\r\n";
     }
@@ -34,28 +34,68 @@ Category* NextInTreeOrder(Category* node) {
 }
 
 std::optional<NotesHit> FindInNotes(const Notes& notes, std::string_view text) {
+    NotesSearch search(notes, text);
+    search.Run();
+    return search.Hit(notes);
+}
+
+NotesSearch::NotesSearch(const Notes& notes, std::string_view text) : text_(text) {
     if (text.empty() || notes.RootCategory() == nullptr)
-        return std::nullopt;
-    std::string pageText;  // one buffer for every page
+        return;
+    const auto take = [this](Category* node) {
+        stops_.push_back({node, node->Name(), node->Page ? node->Page->Lines : PageLines(),
+                          bool(node->Page)});
+    };
     Category* node = notes.Selected();
-    if (node != nullptr && node->Page) {
-        PageText(*node->Page, pageText);
-        const int at = PosNoCase(int(std::max(1L, notes.FindStart)), text, pageText);
-        if (at > 0)
-            return NotesHit{node, false, at - 1};
+    if (node != nullptr) {
+        // The selected page from FindStart on; its name is not searched.
+        start_ = std::max(1L, notes.FindStart);
+        take(node);
+        node = NextInTreeOrder(node);
+    } else {
+        firstByName_ = true;
+        node = notes.RootCategory();
     }
-    node = node == nullptr ? notes.RootCategory() : NextInTreeOrder(node);
-    for (; node != nullptr; node = NextInTreeOrder(node)) {
-        if (PosNoCase(1, text, node->Name()) > 0)
-            return NotesHit{node, true, 0};
-        if (node->Page) {
-            PageText(*node->Page, pageText);
-            const int at = PosNoCase(1, text, pageText);
-            if (at > 0)
-                return NotesHit{node, false, at - 1};
+    for (; node != nullptr; node = NextInTreeOrder(node)) take(node);
+}
+
+void NotesSearch::Run() {
+    std::string pageText;  // one buffer for every page
+    const bool selectedFirst = !firstByName_;
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        const Stop& stop = stops_[i];
+        const bool selected = selectedFirst && i == 0;
+        if (!selected && PosNoCase(1, text_, stop.name) > 0) {
+            stop_ = i;
+            hit_ = {stop.node, true, 0};
+            return;
+        }
+        if (stop.hasPage) {
+            PageText(stop.lines, pageText);
+            const int at = PosNoCase(selected ? int(start_) : 1, text_, pageText);
+            if (at > 0) {
+                stop_ = i;
+                hit_ = {stop.node, false, at - 1};
+                return;
+            }
         }
     }
-    return std::nullopt;
+}
+
+std::optional<NotesHit> NotesSearch::Hit(const Notes& notes) const {
+    if (!stop_)
+        return std::nullopt;
+    const Stop& stop = stops_[*stop_];
+    for (Category* node = notes.RootCategory(); node != nullptr; node = NextInTreeOrder(node)) {
+        if (node != stop.node)
+            continue;
+        // A hit in a page holds only while the page is the one searched.
+        if (node->Name() == stop.name &&
+            (hit_.ByName || (node->Page && node->Page->Lines.SharesBytesWith(stop.lines))))
+            return hit_;
+        break;
+    }
+    return FindInNotes(notes, text_);
 }
 
 bool FindHistory::Searched(const std::string& text, bool chosenFromList) {

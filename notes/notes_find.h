@@ -26,6 +26,33 @@ Category* NextInTreeOrder(Category* node);
 // nothing selected the search begins at the root, its name included.
 std::optional<NotesHit> FindInNotes(const Notes& notes, std::string_view text);
 
+// FindInNotes beside the window. A large book takes longer than a frame to search, so
+// the search is taken in three steps: the constructor copies what it looks at (names, and
+// the pages shared, a pointer each) on the thread that owns the notes; Run searches the
+// copy on any thread; Hit, back on the owner's thread, gives the place found.
+class NotesSearch {
+  public:
+    NotesSearch(const Notes& notes, std::string_view text);
+    void Run();
+    // The hit of Run. When the book changed where it matters meanwhile (the category
+    // found is gone, or its name or page changed), the search is made again here.
+    std::optional<NotesHit> Hit(const Notes& notes) const;
+
+  private:
+    struct Stop {
+        Category* node;
+        std::string name;
+        PageLines lines;
+        bool hasPage;
+    };
+    std::string text_;
+    long start_ = 1;         // in the first stop's page
+    bool firstByName_ = false;  // the first stop is the root with nothing selected
+    std::vector<Stop> stops_;
+    std::optional<std::size_t> stop_;  // where Run found the text
+    NotesHit hit_;
+};
+
 // The texts searched for: newest first, twenty at most, in memory only.
 class FindHistory {
   public:

@@ -72,6 +72,28 @@ TEST_F(NotesFindTest, NamesAreFoundButNotTheSelectedOnesOwn) {
     EXPECT_TRUE(hit->ByName);
 }
 
+// The search runs on a copy beside the window: a change to the book meanwhile never gives
+// a place that is no longer there.
+TEST_F(NotesFindTest, ASearchBesideTheWindowSeesTheBookAsItWasAndChecksItsHit) {
+    notes.Select(addresses);
+    notes.FindStart = 1;
+    NotesSearch edited(notes, "ana");
+    NotesSearch removed(notes, "noon");
+    // Meanwhile the first page changes and Work goes.
+    addresses->Page->Lines.replace(0, "Zoran\t011 234");
+    ASSERT_EQ(notes.DeleteCategory(*work), DeleteResult::Deleted);
+    edited.Run();
+    removed.Run();
+
+    // The page changed since the copy: searched again, the hit is where the text is now.
+    const auto again = edited.Hit(notes);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Node, addresses);
+    EXPECT_EQ(again->Caret, long(std::string("Zoran\t011 234\r\nBoris\tboris@mail.rs and ").size()));
+    // The category found is gone: searched again, nothing.
+    EXPECT_FALSE(removed.Hit(notes));
+}
+
 TEST(FindHistory, TwentyNewestAndItsDuplicateRules) {
     FindHistory history;
     history.Searched("ana", false);

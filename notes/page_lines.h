@@ -102,6 +102,8 @@ class PageLines {
     PageLines Unshared() const;
 
     std::vector<std::string> ToVector() const;
+    // Whether the two share one block: neither has changed since one was copied from the other.
+    bool SharesBytesWith(const PageLines& other) const { return block_ && block_ == other.block_; }
 
     friend bool operator==(const PageLines& a, const PageLines& b);
     friend bool operator==(const PageLines& a, const std::vector<std::string>& b);

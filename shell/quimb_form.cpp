@@ -129,6 +129,8 @@ TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> cloc
 
 TQuimbForm::~TQuimbForm() {
     watch_.reset();  // its thread calls into this window
+    monthWriter_.Join();
+    restoreReader_.Join();
     saver_.Wait();
     delete Sync;  // its jobs are done; it works on diary_, which goes before the children
     Sync = nullptr;
@@ -402,8 +404,9 @@ void TQuimbForm::LoadAllData() {
         CalcPage->StackChanged();
 }
 
-void TQuimbForm::LoadDiaryData() {
-    diary_.ReloadDiary(DateOf(clock_->Now()), diaryRead_.Take());
+void TQuimbForm::LoadDiaryData(std::unique_ptr<Diary> read) {
+    WaitForMonthChange();
+    diary_.ReloadDiary(DateOf(clock_->Now()), read ? std::move(read) : diaryRead_.Take());
     Sync->DiaryLoaded();
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
@@ -480,6 +483,7 @@ void TQuimbForm::SyncChangedDiary() {
 
 void TQuimbForm::StartSaving() {
     JoinNotes();
+    WaitForMonthChange();  // the entries that left are not written again
     if (diary_.DisplayedSlot < NoSlot) {
         diary_.StoreDay(diary_.DisplayedSlot);
         diary_.CompactDay(diary_.DisplayedSlot);
@@ -516,6 +520,7 @@ void TQuimbForm::TakeSaveOutcomes() {
 }
 
 void TQuimbForm::FreeAllData() {
+    WaitForMonthChange();
     WaitForSaves();
     JoinNotes();
     diary_.FreeDiary();
@@ -549,13 +554,29 @@ void TQuimbForm::HideToTray() {
 }
 
 void TQuimbForm::RestoreFromTray() {
-    if (NoTray || exited_)
+    if (NoTray || exited_ || restoreReading_)
         return;
     WaitForSaves();  // what we wrote last is known before the files are compared
     if (HiddenInTray) {
-        TakeOtherVersions();
+        if (TakeOtherVersions())
+            return;  // the window comes with the diary, complete
         Sync->Restored();
     }
+    ShowRestored();
+}
+
+void TQuimbForm::FinishRestore() {
+    if (!restoreReading_)
+        return;
+    restoreReading_ = false;
+    restoreReader_.Join();
+    LoadDiaryData(std::move(restoreDiary_));
+    Sync->Restored();
+    if (!exited_)
+        ShowRestored();
+}
+
+void TQuimbForm::ShowRestored() {
     if (diary_.DisplayedSlot < NoSlot)
         diary_.StoreDay(diary_.DisplayedSlot);
     diary_.CountOverdue(clock_->Now());
@@ -570,7 +591,7 @@ void TQuimbForm::RestoreFromTray() {
     HiddenInTray = false;
 }
 
-void TQuimbForm::TakeOtherVersions() {
+bool TQuimbForm::TakeOtherVersions() {
     JoinNotes();
     using OnDisk = GuardedFile::OnDisk;
     const OnDisk diary = diary_.FileGuard.Look(diary_.DiaryFilePath());
@@ -585,8 +606,6 @@ void TQuimbForm::TakeOtherVersions() {
         ReportOtherProgram(diary_.DiaryFilePath(), diary);
     if (notes != OnDisk::AsLeft && !reloadNotes)
         ReportOtherProgram(notes_.NotesFile(), notes);
-    if (reloadDiary)
-        LoadDiaryData();
     if (reloadNotes)
         LoadNotesData();
     if (reloadDiary || reloadNotes) {
@@ -594,6 +613,18 @@ void TQuimbForm::TakeOtherVersions() {
         if (CalcPage)
             CalcPage->StackChanged();
     }
+    if (!reloadDiary)
+        return false;
+    // Parsing a large diary takes longer than a frame: a thread reads it, as at the start,
+    // and the window comes back once it is in place.
+    restoreReading_ = true;
+    restoreDiary_ = std::make_unique<Diary>();
+    restoreDiary_->DataFolder = diary_.DataFolder;
+    restoreReader_ = SideThread([this, read = restoreDiary_.get()] {
+        read->LoadDiary();
+        QMetaObject::invokeMethod(this, &TQuimbForm::FinishRestore, Qt::QueuedConnection);
+    });
+    return true;
 }
 
 bool TQuimbForm::AnyFileVanished() {
@@ -610,6 +641,7 @@ void TQuimbForm::AcknowledgeAlarm() {
 
 void TQuimbForm::GotoEvent(int row, TDateTime date, const EntryKey& entry) {
     RestoreFromTray();
+    FinishRestore();  // the entry is looked for in the diary that will be shown
     // The page first: the grid can take the focus only once it is on the shown page.
     PageControl->setCurrentWidget(CalendarPage);
     DayPage->ShowEvent(row, date, entry);
@@ -641,12 +673,20 @@ void TQuimbForm::ExitClick() {
     if (exited_)
         return;
     exited_ = true;
+    if (restoreReading_) {
+        // Still hidden: what we hold is what we last wrote, and the other version stays in
+        // its file.
+        restoreReading_ = false;
+        restoreReader_.Join();
+        restoreDiary_.reset();
+    }
     Second.stop();
     idleWatching_ = false;
     watch_->Stop();
     if (tray_)
         tray_->hide();
     WaitForSaves();
+    WaitForMonthChange();  // whether it changed the diary is known once it is done
     if (!HiddenInTray)
         HideToTray();
     else if (unsavedRollover_ || dataUnsaved_ || AnyFileVanished())
@@ -845,13 +885,39 @@ void TQuimbForm::SecondTimer() {
             return;
     }
 
-    if (diary_.TodayMonth != lastMonth) {
-        SettingsMonth setting;
-        diary_.RollMonth(setting);
-        unsavedRollover_ = true;
-        // The day page may have shown a day of the month just cleared.
+    if (diary_.TodayMonth != lastMonth)
+        StartMonthChange();
+}
+
+void TQuimbForm::StartMonthChange() {
+    WaitForMonthChange();
+    monthLeaving_ = std::make_unique<MonthLeaving>(diary_.BeginRollMonth());
+    // Appending and syncing the lines takes longer than a frame: a thread does it against
+    // a copy of what leaves, and the window's thread removes what was written.
+    monthWriter_ = SideThread([this, leaving = monthLeaving_.get()] {
+        leaving->Write();
+        QMetaObject::invokeMethod(this, &TQuimbForm::WaitForMonthChange, Qt::QueuedConnection);
+    });
+}
+
+void TQuimbForm::WaitForMonthChange() {
+    if (!monthLeaving_)
+        return;
+    monthWriter_.Join();
+    const std::unique_ptr<MonthLeaving> leaving = std::move(monthLeaving_);
+    unsavedRollover_ = unsavedRollover_ || leaving->Changes();
+    SettingsMonth setting;
+    try {
+        diary_.FinishRollMonth(*leaving, setting);
+    } catch (const std::exception& e) {
+        // The month could not be recorded (the settings cannot be written). Told, as the
+        // tick would have told it: a save or an exit that waited for this goes on.
         ReloadShownDay();
+        ReportUnhandledError(e.what());
+        return;
     }
+    // The day page may have shown a day of the month just cleared.
+    ReloadShownDay();
 }
 
 void TQuimbForm::UpdateWindowIcon() {

@@ -136,7 +136,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void FinishStart();
     void LoadAllData();
     // Each file on its own: a restore reads again only what another program changed.
-    void LoadDiaryData();
+    // read: the diary read already (on another thread), else it is read now.
+    void LoadDiaryData(std::unique_ptr<Diary> read = nullptr);
     void LoadNotesData();
     // The bytes of every file are made now and written beside the window; what became of
     // them is told when they are written (or at WaitForSaves).
@@ -144,11 +145,20 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // Waits for the saves being written and takes what became of them.
     void WaitForSaves();
     void FreeAllData();
+    // Waits for the change of month's file to be written, then removes from the diary
+    // what reached it and records the month handled.
+    void WaitForMonthChange();
     // Waits for the notes read beside the start, if they are still being read.
     void JoinNotes();
     bool NotesStillLoading() const { return notesWaiting_ || notes_.LoadingNotes(); }
     void HideToTray();
+    // When another program replaced DIARY.DAT meanwhile, the new one is read beside the
+    // window, which comes back once it is in place (see Restoring).
     void RestoreFromTray();
+    // A restore that waits for the diary it reads.
+    bool Restoring() const { return restoreReading_; }
+    // Such a restore done now, waiting for the reading.
+    void FinishRestore();
     void AcknowledgeAlarm() override;
     // Brings the window back on that day with the entry's row selected (alarm pop-ups,
     // the schedule window).
@@ -251,7 +261,13 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void SyncChangedDiary();
     // At a restore: the versions other programs put in place while the window was hidden
     // are read, unless ours are not in the files yet; a removed file is written back.
-    void TakeOtherVersions();
+    // True when a diary is being read for the restore (FinishRestore shows the window).
+    bool TakeOtherVersions();
+    // Shows the window restored, with the overdue count and the time brought up to date.
+    void ShowRestored();
+    std::unique_ptr<Diary> restoreDiary_;  // the thread's until it is joined
+    SideThread restoreReader_;
+    bool restoreReading_ = false;
     bool AnyFileVanished();
     void RememberFocus(QWidget* now);
     // The outcomes of the saves written since the last call: flags, the tray's tip, boxes.
@@ -283,6 +299,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // A change of month altered the diary since the data were last written.
     bool unsavedRollover_ = false;
     std::uint16_t monthRolled_ = 99;  // the month the last change of month was done for
+    // The change of month's DiaryOld.txt, written and synced beside the window.
+    void StartMonthChange();
+    std::unique_ptr<MonthLeaving> monthLeaving_;
+    SideThread monthWriter_;
     bool dataUnsaved_ = false;
     bool dataOnlyInMemory_ = false;
     std::array<QPointer<QWidget>, 3> pageFocus_;

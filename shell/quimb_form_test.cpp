@@ -316,6 +316,9 @@ class QuimbFormTest : public FormTest {
         Tick(*form, At(2025, 2, 28, 23, 59, 50));
         QVERIFY(!QFile::exists("DiaryOld.txt"));
         Tick(*form, At(2025, 3, 1, 0, 0, 1));
+        // The file is written beside the window; the entry leaves the diary once its line
+        // is in the file.
+        QTRY_VERIFY(!form->diary().DiarySlots[SlotIndex(1, 20)]->Next);
         QCOMPARE(FileText("DiaryOld.txt"), std::string("20 Jan 2025\t09:00\t\tOld meeting\r\n"));
         SettingsBatch batch;
         QCOMPARE(ReadSettingInteger("Month", 99), 3);
@@ -327,6 +330,7 @@ class QuimbFormTest : public FormTest {
     void AFirstStartWithoutTheMonthSettingRollsOver() {
         auto form = Make(At(2025, 3, 7, 10, 0, 0));
         Tick(*form, At(2025, 3, 7, 10, 0, 0));
+        form->WaitForMonthChange();
         QVERIFY(QFile::exists("DiaryOld.txt"));
         SettingsBatch batch;
         QCOMPARE(ReadSettingInteger("Month", 99), 3);
@@ -365,6 +369,7 @@ class QuimbFormTest : public FormTest {
         QVERIFY(form->DayPage->CalendarGrid->isVisible());
         // The change of month still runs at the first tick.
         Tick(*form, At(2025, 3, 7, 10, 0, 1));
+        form->WaitForMonthChange();
         QVERIFY(QFile::exists("DiaryOld.txt"));
         SettingsBatch batch;
         QCOMPARE(ReadSettingInteger("Month", 99), 3);
@@ -392,6 +397,12 @@ class QuimbFormTest : public FormTest {
         form->WaitForSaves();  // the other program writes after our save, not during it
         WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
         form->RestoreFromTray();
+        // Read beside the window, which stays hidden until the new diary is in place.
+        QVERIFY(form->Restoring());
+        QVERIFY(!form->isVisible());
+        form->RestoreFromTray();  // asked again meanwhile: nothing more
+        QTRY_VERIFY(form->isVisible());
+        QVERIFY(!form->Restoring());
         const TEvents* e = form->diary().DiarySlots[SlotIndex(3, 6)].get();
         QVERIFY(e);
         QCOMPARE(e->Text, std::string("From the other program"));

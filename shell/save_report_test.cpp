@@ -76,6 +76,7 @@ class SaveReportTest : public FormTest {
         BoxCloser closer;
         auto form = Make(At(2025, 3, 7, 10, 0, 0));
         Tick(*form, At(2025, 3, 7, 10, 0, 0));  // the first tick's work, settings and all
+        form->WaitForMonthChange();
         form->diary().DiarySlots[0] = Diary::NewEntry();
         form->diary().DiarySlots[0]->Text = "kept";
         {

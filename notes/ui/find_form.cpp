@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,8 @@ void TFindForm::FindCloseClick() {
 }
 
 void TFindForm::FindNextClick() {
+    if (Searching())
+        return;
     // Characters the 8-bit texts cannot hold become "?", as when they are typed.
     const std::string text = ToCp1250(FindTarget->currentText());
     if (text.empty())
@@ -136,20 +139,22 @@ void TFindForm::FindNextClick() {
     if (history_.Searched(text, chosen))
         RefillHistory();
 
-    bool found = true;
     switch (host_.ActiveFindPage()) {
         case FindPage::Diary:
-            found = SearchDiary(text);
+            if (!SearchDiary(text))
+                NotFound(text);
             break;
         case FindPage::Notes:
-            found = SearchNotes(text);
+            SearchNotes(text);
             break;
         case FindPage::Other:
             return;
     }
-    if (!found)
-        //: %1 is the text looked for, set in bold by the \\b before and after it.
-        ShowError(ToCp1250(tr("\\b%1 \\b NOT Found").arg(FromCp1250(text))));
+}
+
+void TFindForm::NotFound(const std::string& text) {
+    //: %1 is the text looked for, set in bold by the \\b before and after it.
+    ShowError(ToCp1250(tr("\\b%1 \\b NOT Found").arg(FromCp1250(text))));
 }
 
 bool TFindForm::SearchDiary(const std::string& text) {
@@ -160,14 +165,49 @@ bool TFindForm::SearchDiary(const std::string& text) {
     return hit.has_value();
 }
 
-bool TFindForm::SearchNotes(const std::string& text) {
+void TFindForm::SearchNotes(const std::string& text) {
     host_.PrepareNotesSearch();
-    const std::optional<NotesHit> hit = FindInNotes(notes_, text);
-    if (!hit)
-        return false;
+    // A large book takes longer than a frame to search: a thread searches a copy of it
+    // (its pages shared) and the window goes on.
+    notesSearch_ = std::make_unique<NotesSearch>(notes_, text);
+    const unsigned serial = ++searchSerial_;
+    searcher_ = SideThread([this, search = notesSearch_.get(), serial] {
+        search->Run();
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial] {
+                if (serial == searchSerial_)  // not one put away since
+                    FinishNotesSearch();
+            },
+            Qt::QueuedConnection);
+    });
+    searchedText_ = text;
+}
+
+void TFindForm::FinishNotesSearch() {
+    if (!notesSearch_)
+        return;
+    searcher_.Join();
+    const std::unique_ptr<NotesSearch> search = std::move(notesSearch_);
+    // Closed meanwhile: the user no longer waits for it.
+    if (!isVisible())
+        return;
+    const std::optional<NotesHit> hit = search->Hit(notes_);
+    if (!hit) {
+        NotFound(searchedText_);
+        return;
+    }
     notes_.PendingCaret = hit->Caret;
     host_.ShowNotesHit(*hit->Node, hit->ByName);
-    return true;
+}
+
+void TFindForm::hideEvent(QHideEvent* event) {
+    // The book may go (a reload, the end) once the window is put away.
+    if (notesSearch_) {
+        searcher_.Join();
+        notesSearch_.reset();
+    }
+    QDialog::hideEvent(event);
 }
 
 void TFindForm::RefillHistory() {

@@ -4,9 +4,12 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "diary/diary_find.h"
 #include "notes/notes_find.h"
+#include "text/side_thread.h"
 
 class QComboBox;
 class QPushButton;
@@ -52,11 +55,17 @@ class TFindForm : public QDialog {
     void ApplySettings(const UserSettings& settings);
 
     const FindHistory& History() const { return history_; }
+    // A search of the notes runs beside the window and tells its outcome when done; a
+    // press of "JOS DALJE" meanwhile is not a second search.
+    bool Searching() const { return notesSearch_ != nullptr; }
+    // Waits for the search under way and tells its outcome now.
+    void FinishNotesSearch();
 
     // F1: the window's help page.
     std::function<void()> OnHelp;
 
   protected:
+    void hideEvent(QHideEvent* event) override;
     void reject() override;  // Esc is "ZATVORI"
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,7 +74,8 @@ class TFindForm : public QDialog {
   private:
     void LayOut();
     bool SearchDiary(const std::string& text);
-    bool SearchNotes(const std::string& text);
+    void SearchNotes(const std::string& text);
+    void NotFound(const std::string& text);
     void RefillHistory();
 
     Diary& diary_;
@@ -74,6 +84,10 @@ class TFindForm : public QDialog {
     FindHistory history_;
     // The list entry the user chose, while the field still shows it.
     int chosenIndex_ = -1;
+    std::unique_ptr<NotesSearch> notesSearch_;
+    std::string searchedText_;
+    unsigned searchSerial_ = 0;  // read on the window's thread only
+    SideThread searcher_;
 };
 
 }  // namespace quimb

@@ -76,6 +76,9 @@ QString Search(TFindForm& form, const QString& text) {
         QTest::keyClicks(form.FindTarget->lineEdit(), text);
     }
     QTest::keyClick(form.FindTarget->lineEdit(), Qt::Key_Return);
+    // The notes are searched beside the window: the outcome comes when the search ends.
+    if (!QTest::qWaitFor([&form] { return !form.Searching(); }, 5000))
+        return QStringLiteral("the search did not end");
     watcher.stop();
     return seen;
 }
