@@ -906,6 +906,10 @@ void TQuimbForm::WaitForMonthChange() {
     monthWriter_.Join();
     const std::unique_ptr<MonthLeaving> leaving = std::move(monthLeaving_);
     unsavedRollover_ = unsavedRollover_ || leaving->Changes();
+    // As at a tick: the shown day goes into its slot first, so that what was typed on an
+    // empty day is there when the day is taken again below.
+    if (diary_.DisplayedSlot < NoSlot)
+        diary_.StoreDay(diary_.DisplayedSlot);
     SettingsMonth setting;
     try {
         diary_.FinishRollMonth(*leaving, setting);

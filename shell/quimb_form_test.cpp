@@ -327,6 +327,23 @@ class QuimbFormTest : public FormTest {
         QCOMPARE(kept->EventType, std::uint8_t(etAlarm));
     }
 
+    // The change of month finishes after the tick: what is typed on an empty day meanwhile
+    // is in the diary afterwards.
+    void WhatIsTypedWhileTheChangeOfMonthIsWrittenStays() {
+        auto form = Make(At(2025, 3, 31, 23, 59, 0));
+        Tick(*form, At(2025, 3, 31, 23, 59, 0));
+        form->WaitForMonthChange();
+        Tick(*form, At(2025, 4, 1, 0, 0, 1));
+        Diary& diary = form->diary();
+        diary.LoadDay(4, 20);  // as the day page does for a day chosen in the calendar
+        diary.DisplayedSlot = std::uint16_t(SlotIndex(4, 20));
+        diary.GetEntry(1)->Text = "typed";
+        form->WaitForMonthChange();
+        const TEvents* kept = diary.DiarySlots[SlotIndex(4, 20)].get();
+        QVERIFY(kept);
+        QCOMPARE(kept->Text, std::string("typed"));
+    }
+
     void AFirstStartWithoutTheMonthSettingRollsOver() {
         auto form = Make(At(2025, 3, 7, 10, 0, 0));
         Tick(*form, At(2025, 3, 7, 10, 0, 0));
