@@ -67,6 +67,8 @@ geometry=$(xdotool getwindowgeometry "$sched")
 echo "$geometry" | grep -q "Position: 220,150" || e2e_fail "placement not read: $geometry"
 echo "$geometry" | grep -q "Geometry: 520x300" || e2e_fail "size not read: $geometry"
 xdotool windowmove --sync "$sched" 240 160
+# The X server has moved it; the program hears of it from the server a moment later.
+sleep 1
 kill -TERM "$QUIMB_PID"
 quimb_wait_exit 5
 [ "$QUIMB_STATUS" -eq 0 ] || e2e_fail "ended with status $QUIMB_STATUS"
