@@ -89,6 +89,7 @@ day_lines() {  # month, day
     tr -d '\r' <DIARY.DAT | awk -v slot="$slot" '/^\377/ { s++; next } s == slot'
 }
 vdir_count() { find "$vdir" -maxdepth 1 -name '*.ics' | wc -l; }
+vdir_holds() { [ "$(vdir_count)" -eq "$1" ]; }
 hide() {
     close_window "$1"
     wait_window_gone Quimb95
@@ -125,7 +126,7 @@ printf '[All]\nSyncFolder=%s\n' "$vdir" >"$SETTINGS"
 # 1. An entry typed in the program reaches the server.
 start_and_type "Dentist at nine"
 hide "$main"
-e2e_wait_until 10 test "$(vdir_count)" -eq 3 || e2e_fail "the vdir holds $(vdir_count) files, not 3"
+e2e_wait_until 10 vdir_holds 3 || e2e_fail "the vdir holds $(vdir_count) files, not 3"
 sync
 server_has "Dentist at nine" || e2e_fail "the typed entry did not reach the server"
 server_has "Lunch" && server_has "Breakfast" || e2e_fail "the other day's entries did not reach the server"

@@ -44,7 +44,11 @@ e2e_expect_boxes() {
 
 e2e_cleanup() {
     local status=$? pid
+    # Only what still runs as this shell's child: a process that ended long ago may have
+    # left its number to another (on a busy machine numbers come round within minutes),
+    # such as another test's X server.
     for pid in "${E2E_PIDS[@]}"; do
+        [ "$(awk '{ print $4 }' "/proc/$pid/stat" 2>/dev/null)" = "$$" ] || continue
         kill -KILL "$pid" 2>/dev/null || true
     done
     # A box nobody expected fails even a test that got to its end.

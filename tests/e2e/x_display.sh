@@ -3,7 +3,7 @@
 #   bash x_display.sh <test script> [arguments...]
 # The server takes a display number that its lock file reserves and reports it once it
 # accepts connections (Xvfb -displayfd), so no other X server can be given the same number
-# and no other test shares it: tests run in parallel and beside other X servers (:99, ...).
+# and no other test shares it: tests run in parallel and beside other X servers (:99, :9999, ...).
 # DISPLAY and XAUTHORITY are exported before the script runs; a script may start its own
 # window manager, tray or session bus (dbus-run-session) on that display.
 #
@@ -57,7 +57,7 @@ start_server() {
     local tries deadline
     for tries in 1 2 3 4 5 6 7 8 9 10; do
         : >"$x_dir/display"
-        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+        Xvfb ":$((10000 + RANDOM % 20000))" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
             -auth "$XAUTHORITY" 3>"$x_dir/display" >"$x_dir/server.log" 2>&1 &
         server_pid=$!
         deadline=$(($(date +%s) + 30))
