@@ -97,4 +97,18 @@ test_pid=$!
 trap 'kill -TERM "$test_pid" 2>/dev/null; wait "$test_pid"; exit 143' TERM
 wait "$test_pid"
 status=$?
+# A failed test says what became of its X server (a lost display has been seen on busy
+# machines and is looked into with this).
+if [ "$status" -ne 0 ]; then
+    if kill -0 "$server_pid" 2>/dev/null; then
+        DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 ||
+            echo "x_display: the X server on :$number runs but takes no connection now" >&2
+    else
+        echo "x_display: the X server on :$number ended during the test:" >&2
+        wait "$server_pid" 2>/dev/null
+        echo "x_display: its status $?" >&2
+        server_pid=""
+    fi
+    tail -n 20 "$x_dir/server.log" >&2
+fi
 exit "$status"
