@@ -153,14 +153,6 @@ wait_window_gone() {
         e2e_fail "window \"$title\" still shown"
 }
 
-# Waits until the window of that id is no longer shown (when another window of the same
-# title may appear meanwhile, as the program's own boxes do).
-wait_window_id_gone() {
-    local id=$1 timeout=${2:-5}
-    e2e_wait_until "$timeout" bash -c "! xwininfo -id $id 2>/dev/null | grep -q 'Map State: IsViewable'" ||
-        e2e_fail "window $id still shown"
-}
-
 # The close box of a window (without a window manager we send its message ourselves).
 close_window() { "$E2E_X_CLOSE" "$1"; }
 
