@@ -238,8 +238,12 @@ void TScheduleGrid::SetGridFont(const QFont& f) {
         dateWidth =
             std::max(dateWidth, fm.horizontalAdvance(DateText(QDate(2025, m, 28), u"dd MMM yyyy")));
     dateOffset_ = std::max(32, 2 + dayWidth + 6);
-    const int widths[] = {0, std::max(112, dateOffset_ + dateWidth + 4),
-                          std::max(38, fm.horizontalAdvance(QStringLiteral("00:00")) + 5)};
+    // The headings too: "Time" is longer in some languages than any time.
+    const int dateHeading = fm.horizontalAdvance(TScheduleForm::tr("Date")) + 5;
+    const int timeText = std::max(fm.horizontalAdvance(QStringLiteral("00:00")),
+                                  fm.horizontalAdvance(TScheduleForm::tr("Time")));
+    const int widths[] = {0, std::max({112, dateOffset_ + dateWidth + 4, dateHeading}),
+                          std::max(38, timeText + 5)};
     for (int c : {scDate, scTime})
         if (h->sectionSize(c) < widths[c])
             h->resizeSection(c, widths[c]);

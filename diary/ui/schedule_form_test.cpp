@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QToolTip>
 #include <cmath>
 #include <memory>
@@ -437,6 +438,37 @@ class ScheduleFormTest : public QObject {
         bold.setBold(true);
         QVERIFY(grid->horizontalHeader()->sectionSize(scTime) >
                 QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00")));
+    }
+
+    // In a language whose headings are longer than a time or a date, the columns hold
+    // the headings whole.
+    void LongHeadingsFitTheirColumns() {
+        class LongHeadings : public QTranslator {
+          public:
+            QString translate(const char* context, const char* source, const char*,
+                              int) const override {
+                if (QByteArray(context) != "quimb::TScheduleForm")
+                    return {};
+                if (QByteArray(source) == "Time")
+                    return QStringLiteral("Uhrzeit des Termins");
+                if (QByteArray(source) == "Date")
+                    return QStringLiteral("Datum des Termins im Kalender");
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+        } longHeadings;
+        QCoreApplication::installTranslator(&longHeadings);
+        form = MakeForm();
+        grid = form->ScheduleGrid;
+        QCoreApplication::removeTranslator(&longHeadings);
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // Drawn 2 pixels in from the column's left edge.
+        QVERIFY(grid->horizontalHeader()->sectionSize(scTime) >=
+                2 + fm.horizontalAdvance(QStringLiteral("Uhrzeit des Termins")));
+        QVERIFY(grid->horizontalHeader()->sectionSize(scDate) >=
+                2 + fm.horizontalAdvance(QStringLiteral("Datum des Termins im Kalender")));
     }
 
     void PlacementRoundTrip_data() {
