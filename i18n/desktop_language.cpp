@@ -11,8 +11,15 @@ namespace quimb {
 
 namespace {
 
-// "sr-Cyrl-RS" tried as sr_Cyrl_RS, sr_Cyrl, sr: the most particular name first.
-QStringList NameCandidates(QString tag) {
+QString& Installed() {
+    static QString language;
+    return language;
+}
+
+}  // namespace
+
+QStringList LanguageFileNames(const QString& language) {
+    QString tag = language;
     tag.replace(QLatin1Char('-'), QLatin1Char('_'));
     QStringList names;
     while (!tag.isEmpty()) {
@@ -24,6 +31,8 @@ QStringList NameCandidates(QString tag) {
     }
     return names;
 }
+
+namespace {
 
 // Loads the first of base_<name>.qm that exists in the folders, in their order.
 bool LoadFirst(QTranslator& translator, const QString& base, const QStringList& names,
@@ -49,7 +58,7 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
     auto* own = new QTranslator(app);
     QString tag;
     for (const QString& language : languages) {
-        if (LoadFirst(*own, QStringLiteral("quimb95"), NameCandidates(language),
+        if (LoadFirst(*own, QStringLiteral("quimb95"), LanguageFileNames(language),
                       {folder, QStringLiteral(":/i18n")})) {
             tag = language;
             break;
@@ -61,20 +70,21 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
     }
     QCoreApplication::installTranslator(own);
     // The file says its language ("sr_Latn"); the desktop's tag may add the territory.
-    chosen.name = own->language().isEmpty() ? NameCandidates(tag).constFirst() : own->language();
+    chosen.name = own->language().isEmpty() ? LanguageFileNames(tag).constFirst() : own->language();
     const QLocale ofFile(chosen.name);
     const QLocale ofTag(QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')));
     chosen.dates = ofTag.language() == ofFile.language()
                        ? QLocale(ofFile.language(), ofFile.script(), ofTag.territory())
                        : ofFile;
     SetScreenDateLocale(chosen.dates);
+    Installed() = chosen.name;
 
     // Qt's texts are English already; other languages take the toolkit's translation
     // where the system has one, else the program's own of the texts its windows show.
     if (ofFile.language() == QLocale::English)
         return chosen;
     auto* toolkit = new QTranslator(app);
-    if (LoadFirst(*toolkit, QStringLiteral("qtbase"), NameCandidates(chosen.name),
+    if (LoadFirst(*toolkit, QStringLiteral("qtbase"), LanguageFileNames(chosen.name),
                   {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                    QStringLiteral(":/i18n")})) {
         QCoreApplication::installTranslator(toolkit);
@@ -83,6 +93,10 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
         delete toolkit;
     }
     return chosen;
+}
+
+QString InstalledUiLanguage() {
+    return Installed();
 }
 
 UiLanguage InstallDesktopLanguage() {

@@ -33,4 +33,12 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
 // The same for the desktop's languages, and the folder QUIMB95_TRANSLATIONS names.
 UiLanguage InstallDesktopLanguage();
 
+// The language of the translation installed last, as its file names it ("en", "sr_Latn");
+// empty while none is. What else comes in several languages (the help) follows it.
+QString InstalledUiLanguage();
+
+// The candidates for a file of `language`, the most particular first: "sr_Latn_RS" gives
+// sr_Latn_RS, sr_Latn, sr.
+QStringList LanguageFileNames(const QString& language);
+
 }  // namespace quimb

@@ -1173,12 +1173,12 @@ It does not start.</translation>
         <translation>THE FOLDER VDIRSYNCER KEEPS IN STEP WITH THE SERVER; EMPTY: NONE</translation>
     </message>
     <message>
-        <source>FA&amp;SCIKLA</source>
-        <translation>FO&amp;LDER</translation>
+        <source>FASC&amp;IKLA</source>
+        <translation>FOLD&amp;ER</translation>
     </message>
     <message>
         <source>TRAJ&amp;ANJE</source>
-        <translation>LENGT&amp;H</translation>
+        <translation>LEN&amp;GTH</translation>
     </message>
     <message>
         <source> min</source>

@@ -1173,7 +1173,7 @@ Program se ne pokreće.</translation>
         <translation>FASCIKLA KOJU VDIRSYNCER USKLAĐUJE SA SERVEROM; PRAZNO: BEZ</translation>
     </message>
     <message>
-        <source>FA&amp;SCIKLA</source>
+        <source>FASC&amp;IKLA</source>
         <translation>FA&amp;SCIKLA</translation>
     </message>
     <message>

@@ -300,7 +300,7 @@ void TPropertiesForm::BuildControls() {
     connect(eSyncFolder, &QLineEdit::textChanged, this, [this](const QString& text) {
         settings_.syncFolder = ToCp1250(text.trimmed());
     });
-    bSyncFolder = button(gSync, "bSyncFolder", tr("FA&SCIKLA"), Scaled(8, 48, 57, 21),
+    bSyncFolder = button(gSync, "bSyncFolder", tr("FASC&IKLA"), Scaled(8, 48, 57, 21),
                          &TPropertiesForm::bSyncFolderClick);
     lEventLength = new QLabel(tr("TRAJ&ANJE"), gSync);
     lEventLength->setObjectName(QStringLiteral("lEventLength"));

@@ -1,11 +1,13 @@
 #include "shell/help_window.h"
 
+#include <QFile>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "controls/focus_return.h"
+#include "i18n/desktop_language.h"
 
 // The pages are compiled into the shell's static library; the linker keeps them only
 // when something names their initialiser.
@@ -32,8 +34,20 @@ HelpWindow::HelpWindow(QWidget* parent)
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
+QString HelpWindow::PagePath() {
+    // The page in the windows' language where there is one; else the page of the texts
+    // in the code.
+    InitHelpPages();
+    for (const QString& name : LanguageFileNames(InstalledUiLanguage())) {
+        const QString path = QStringLiteral(":/help/quimb95_%1.html").arg(name);
+        if (QFile::exists(path))
+            return path;
+    }
+    return QStringLiteral(":/help/quimb95.html");
+}
+
 void HelpWindow::ShowContext(int context) {
-    QUrl url(QStringLiteral("qrc:/help/quimb95.html"));
+    QUrl url(QStringLiteral("qrc") + PagePath());
     switch (context) {
         case 1:
         case 4:

@@ -1,7 +1,7 @@
 # The windows speak the desktop's language: under en_US the tabs, buttons, calendar and
 # overdue count read in English; under sr_RS@latin the overdue count, the calendar, the
 # day's heading and the error texts read in Serbian, with its own letters; under C the
-# source texts stay. Read as a screen reader reads them (AT-SPI on a session bus of the
+# source texts stay. The help reads in the same language. Read as a screen reader reads them (AT-SPI on a session bus of the
 # test's own); the error boxes as the box guard reports them.
 if [ -z "${E2E_A11Y_SESSION:-}" ]; then
     exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
@@ -44,6 +44,14 @@ box_report() {
     grep -a -F "$E2E_BOX_MARK" "$E2E_DIR/quimb.log" || e2e_fail "no box"
     mv "$E2E_DIR/quimb.log" "$E2E_DIR/box.log"
 }
+# F1 on the diary page opens the help in the windows' language, at the diary's section.
+help_reads() {
+    xdotool windowfocus --sync "$(top_windows Quimb95 | head -n 1)"
+    xdotool key --clearmodifiers F1
+    atspi wait "$1" 10 || e2e_fail "under $LANG no help window \"$1\""
+    atspi find "$1" "$2" 5 >/dev/null ||
+        e2e_fail "under $LANG the help does not read \"$2\": $(atspi texts "$1" | head -n 20)"
+}
 # A 09:00 alarm not yet acknowledged: one overdue at 09:59.
 write_diary 3 5 "000800Breakfast" "010900Standup"
 
@@ -54,6 +62,7 @@ named push_button FIND
 named table "March 2025"
 has "Wed, 5 Mar 2025"
 has "1 Overdue Events"
+help_reads "Quimb95 - HELP" "The buttons: TODAY goes to today, ALARMS lists the alarms"
 stop
 
 start_in sr_RS.UTF-8@latin
@@ -62,6 +71,7 @@ named push_button NAĐI
 named table "Mart 2025"
 has "sre, 5 mar 2025"
 has "1 zakasneli alarm"
+help_reads "Quimb95 - POMOĆ" "Dugmad: DANAS ide na današnji dan, ALARMI navodi alarme"
 # The find's "NOT Found", in Serbian.
 find_nothing() {
     xdotool windowfocus --sync "$(top_windows Quimb95 | head -n 1)"
@@ -83,6 +93,9 @@ case $report in
 esac
 
 # Without a translation for the language, the source texts.
+start_in C.UTF-8
+help_reads "Quimb95 - POMOC" "The buttons: DANAS goes to today, ALARMI lists the alarms"
+stop
 report=$(LANG=C.UTF-8 box_report quimb_start /NOTRAY)
 case $report in
     *'"PORUKA": Invalid Parameter: /NOTRAY'*) ;;
