@@ -3,7 +3,8 @@
 # the exec to the main window mapped by the X server and to its first paint, and resident
 # memory once idle; the ratios are of the times to the window mapped.
 # quimb95 runs in an empty working directory, with 20,000 diary entries and 10 MB of notes,
-# and with 100,000 entries and 50 MB of notes; the ratios are printed beside our goals. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
+# and with 100,000 entries and 50 MB of notes, and in an empty directory once more under a
+# language it has a translation for (Serbian); the ratios are printed beside our goals. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window start_clock
 #   bash bench/startup.sh build [runs]
 set -euo pipefail
@@ -36,7 +37,7 @@ bytes_large=$(data_bytes "$tmp/diary100k" "$tmp/notes50")
 # One start: prints "<µs to the window mapped> <µs to its first paint> <rss kB after idling>",
 # the clock started at the exec by bench/start_clock.
 one_start() {
-    local program=$1 data=$2 work="$tmp/work"
+    local program=$1 data=$2 work="$tmp/work" lang=${4:-$LANG}
     rm -rf "$work" "$tmp/config" "$tmp/runtime"
     mkdir -p "$work" "$tmp/config" "$tmp/runtime"
     chmod 700 "$tmp/runtime"
@@ -47,19 +48,21 @@ one_start() {
         # writes that the kernel flushes while the program starts.
         sync "$work/DIARY.DAT" "$work/NOTES.DAT"
     fi
-    XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" "$clock" "$work" 2 "$program"
+    LANG=$lang XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" \
+        "$clock" "$work" 2 "$program"
 }
 
 # Interleaved runs, so that a slow moment of the machine touches every case alike.
 declare -A maps times rsses
 # The bare window starts twice a round: its second start against its first shows how far
 # this sitting's ratios move when nothing differs.
-cases=(bare empty mid large again)
+cases=(bare empty serbian mid large again)
 for ((r = 0; r < runs; r++)); do
     for c in "${cases[@]}"; do
         case $c in
             bare | again) result=$(one_start "$bare" "") ;;
             empty) result=$(one_start "$quimb" "") ;;
+            serbian) result=$(one_start "$quimb" "" "" sr_RS.UTF-8@latin) ;;
             mid) result=$(one_start "$quimb" 20k 10) ;;
             large) result=$(one_start "$quimb" 100k 50) ;;
         esac
@@ -84,6 +87,7 @@ for c in "${cases[@]}"; do
     case $c in
         bare) label="bare Qt window" ;;
         empty) label="quimb95, empty directory" ;;
+        serbian) label="quimb95, empty, in Serbian" ;;
         mid) label="quimb95, 20,000 entries + 10 MB" ;;
         large) label="quimb95, 100,000 entries + 50 MB" ;;
         again) label="bare Qt window, again" ;;
@@ -112,6 +116,8 @@ printf '%-34s %13s %16s %12s %s\n' "start / bare window" "of medians" "paired, m
     "middle half" "goal"
 printf '%-34s %13.2f %16.2f %12s %s\n' "empty folder" "$(ratio "$med_empty" "$med_bare")" \
     "$(paired empty)" "$(quartiles empty)" "at most 1.05"
+printf '%-34s %13.2f %16.2f %12s %s\n' "empty folder, in Serbian" \
+    "$(ratio "$med_serbian" "$med_bare")" "$(paired serbian)" "$(quartiles serbian)" "at most 1.05"
 printf '%-34s %13.2f %16.2f %12s %s\n' "20,000 + 10 MB" "$(ratio "$med_mid" "$med_bare")" \
     "$(paired mid)" "$(quartiles mid)" "at most 1.10"
 printf '%-34s %13.2f %16.2f %12s %s\n' "100,000 + 50 MB" "$(ratio "$med_large" "$med_bare")" \
