@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -180,7 +181,8 @@ class Diary {
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
     // Selecting today in the calendar is the day page's part. A diary already read from
     // the same file elsewhere (DiaryReadAhead) is taken over instead of reading it again.
-    void ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead = nullptr);
+    // True when it took `readAhead` over.
+    bool ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead = nullptr);
     // Releases every entry of every slot; DayList becomes empty.
     void FreeDiary();
 
@@ -246,7 +248,9 @@ class Diary {
 class DiaryReadAhead {
   public:
     DiaryReadAhead() = default;  // nothing read ahead: Take gives nothing
-    explicit DiaryReadAhead(std::filesystem::path folder);
+    // `then` runs on the same thread once the diary is read (what else the start reads
+    // about it: the UIDs of its entries).
+    explicit DiaryReadAhead(std::filesystem::path folder, std::function<void(Diary&)> then = {});
     DiaryReadAhead(DiaryReadAhead&&) noexcept = default;
     // A reading under way here ends before its diary goes.
     DiaryReadAhead& operator=(DiaryReadAhead&& other) noexcept {

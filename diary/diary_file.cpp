@@ -163,9 +163,14 @@ SaveOutcome Diary::SaveDiary() {
     return outcome;
 }
 
-DiaryReadAhead::DiaryReadAhead(std::filesystem::path folder) : diary_(std::make_unique<Diary>()) {
+DiaryReadAhead::DiaryReadAhead(std::filesystem::path folder, std::function<void(Diary&)> then)
+    : diary_(std::make_unique<Diary>()) {
     diary_->DataFolder = std::move(folder);
-    thread_ = SideThread([diary = diary_.get()] { diary->LoadDiary(); });
+    thread_ = SideThread([diary = diary_.get(), then = std::move(then)] {
+        diary->LoadDiary();
+        if (then)
+            then(*diary);
+    });
 }
 
 std::unique_ptr<Diary> DiaryReadAhead::Take() {
@@ -173,8 +178,9 @@ std::unique_ptr<Diary> DiaryReadAhead::Take() {
     return std::move(diary_);
 }
 
-void Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {
-    if (readAhead && readAhead->DiaryFilePath() == DiaryFilePath()) {
+bool Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {
+    const bool take = readAhead && readAhead->DiaryFilePath() == DiaryFilePath();
+    if (take) {
         FreeDiary();
         DiarySlots = std::move(readAhead->DiarySlots);
         // What the reading found out about the file; where and when to save stay ours.
@@ -191,6 +197,7 @@ void Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {
     TodayYear = std::uint16_t(d.year);
     TodayMonth = std::uint16_t(d.month);
     TodayDay = std::uint16_t(d.day);
+    return take;
 }
 
 }  // namespace quimb

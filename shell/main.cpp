@@ -9,6 +9,7 @@
 
 #include "controls/box_guard.h"
 #include "diary/diary.h"
+#include "diary/sync/uid_store.h"
 #include "diary/ui/schedule_form.h"
 #include "i18n/desktop_language.h"
 #include "notes/ui/notes_page.h"
@@ -125,8 +126,12 @@ int main(int argc, char** argv) {
     // large diary that is most of a start's work.
     QString folderProblem = lockMissing ? QString() : quimb::EnterDataFolder(inDataFolder);
     quimb::DiaryReadAhead diaryRead;
-    if (folderProblem.isEmpty())
-        diaryRead = quimb::DiaryReadAhead(std::filesystem::path());
+    std::shared_ptr<quimb::UidReading> uidsRead;
+    if (folderProblem.isEmpty()) {
+        uidsRead = std::make_shared<quimb::UidReading>();
+        diaryRead = quimb::DiaryReadAhead(std::filesystem::path(),
+                                          [uids = uidsRead](quimb::Diary& diary) { uids->ReadFor(diary); });
+    }
 
     const bool platformChosen = quimb::ChooseSessionPlatform();
     // Without a window system Qt would abort here; the guard says what to do and ends.
@@ -184,7 +189,8 @@ int main(int argc, char** argv) {
     exitSignals.Attach();
 
     fontConfigRead.Join();
-    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead));
+    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead),
+                               std::move(uidsRead));
     form = &mainForm;
     quimb::ExitDataSaved(false);  // from here on the user's changes live in memory
     if (exitPending) {

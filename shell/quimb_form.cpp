@@ -71,8 +71,9 @@ constexpr int kDesignTreeWidth = 129;
 }  // namespace
 
 TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock,
-                       DiaryReadAhead diaryRead)
+                       DiaryReadAhead diaryRead, std::shared_ptr<UidReading> uidsRead)
     : diaryRead_(std::move(diaryRead)),
+      uidsRead_(std::move(uidsRead)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     TrayHostPresent = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("QuimbForm"));
@@ -404,10 +405,16 @@ void TQuimbForm::LoadAllData() {
         CalcPage->StackChanged();
 }
 
-void TQuimbForm::LoadDiaryData(std::unique_ptr<Diary> read) {
+void TQuimbForm::LoadDiaryData(std::unique_ptr<Diary> read, std::shared_ptr<UidReading> uids) {
     WaitForMonthChange();
-    diary_.ReloadDiary(DateOf(clock_->Now()), read ? std::move(read) : diaryRead_.Take());
-    Sync->DiaryLoaded();
+    if (!read) {
+        read = diaryRead_.Take();
+        uids = std::move(uidsRead_);
+    }
+    // The UIDs read beside the window belong to that diary only.
+    if (!diary_.ReloadDiary(DateOf(clock_->Now()), std::move(read)))
+        uids = nullptr;
+    Sync->DiaryLoaded(std::move(uids));
     emit DiaryReloaded();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
@@ -570,7 +577,7 @@ void TQuimbForm::FinishRestore() {
         return;
     restoreReading_ = false;
     restoreReader_.Join();
-    LoadDiaryData(std::move(restoreDiary_));
+    LoadDiaryData(std::move(restoreDiary_), std::move(restoreUids_));
     Sync->Restored();
     if (!exited_)
         ShowRestored();
@@ -620,8 +627,11 @@ bool TQuimbForm::TakeOtherVersions() {
     restoreReading_ = true;
     restoreDiary_ = std::make_unique<Diary>();
     restoreDiary_->DataFolder = diary_.DataFolder;
-    restoreReader_ = SideThread([this, read = restoreDiary_.get()] {
+    restoreUids_ = std::make_shared<UidReading>();
+    restoreUids_->table.StartIdsAt(Sync->NextId());
+    restoreReader_ = SideThread([this, read = restoreDiary_.get(), uids = restoreUids_.get()] {
         read->LoadDiary();
+        uids->ReadFor(*read);
         QMetaObject::invokeMethod(this, &TQuimbForm::FinishRestore, Qt::QueuedConnection);
     });
     return true;
@@ -679,6 +689,7 @@ void TQuimbForm::ExitClick() {
         restoreReading_ = false;
         restoreReader_.Join();
         restoreDiary_.reset();
+        restoreUids_.reset();
     }
     Second.stop();
     idleWatching_ = false;

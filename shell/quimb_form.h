@@ -34,6 +34,7 @@ class QTabWidget;
 namespace quimb {
 
 class DiarySync;
+struct UidReading;
 class HelpWindow;
 class SettingsKeeper;
 class TAboutAddForm;
@@ -48,9 +49,11 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
   public:
     // arguments: the command-line parameters after the program's name. diaryRead: the
-    // diary as DiaryReadAhead reads it, when the start began reading it before the window.
+    // diary as DiaryReadAhead reads it, when the start began reading it before the window;
+    // uidsRead: the UIDs of its entries, read on the same thread (UidReading::ReadFor).
     explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr,
-                        DiaryReadAhead diaryRead = {});
+                        DiaryReadAhead diaryRead = {},
+                        std::shared_ptr<UidReading> uidsRead = nullptr);
     ~TQuimbForm() override;
 
     // ---- Components ---------------------------------------------------------
@@ -136,8 +139,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void FinishStart();
     void LoadAllData();
     // Each file on its own: a restore reads again only what another program changed.
-    // read: the diary read already (on another thread), else it is read now.
-    void LoadDiaryData(std::unique_ptr<Diary> read = nullptr);
+    // read: the diary read already (on another thread), else it is read now; uids: the
+    // UIDs read for it on that thread.
+    void LoadDiaryData(std::unique_ptr<Diary> read = nullptr,
+                       std::shared_ptr<UidReading> uids = nullptr);
     void LoadNotesData();
     // The bytes of every file are made now and written beside the window; what became of
     // them is told when they are written (or at WaitForSaves).
@@ -266,6 +271,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // Shows the window restored, with the overdue count and the time brought up to date.
     void ShowRestored();
     std::unique_ptr<Diary> restoreDiary_;  // the thread's until it is joined
+    std::shared_ptr<UidReading> restoreUids_;  // the same
     SideThread restoreReader_;
     bool restoreReading_ = false;
     bool AnyFileVanished();
@@ -275,6 +281,7 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
 
     Diary diary_;
     DiaryReadAhead diaryRead_;   // taken by the first load
+    std::shared_ptr<UidReading> uidsRead_;  // its UIDs
     bool notesWaiting_ = false;  // the notes' reading waits for the first paint
     bool startFinished_ = false;
     void StartWaitingNotes();

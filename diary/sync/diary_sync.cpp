@@ -112,7 +112,7 @@ void DiarySync::SetFolder(const std::filesystem::path& folder) {
     StartLook();
 }
 
-void DiarySync::DiaryLoaded() {
+void DiarySync::DiaryLoaded(std::shared_ptr<UidReading> reading) {
     WaitForLook();
     looking_ = lookAgain_ = false;  // what it found is about the diary before
     found_ = {};
@@ -120,8 +120,13 @@ void DiarySync::DiaryLoaded() {
     bool read;
     {
         std::lock_guard lock(mutex_);
-        read = table_.Read(UidFile());
-        table_.AttachIds(diary_);
+        if (reading) {
+            table_.TakeOver(reading->table);
+            read = reading->read;
+        } else {
+            read = table_.Read(UidFile());
+            table_.AttachIds(diary_);
+        }
         haveWritten_ = false;
     }
     if (!read)

@@ -40,8 +40,11 @@ class DiarySync : public QObject {
     void SetLengthMinutes(int minutes) { length_ = minutes; }
     const std::filesystem::path& Folder() const { return folder_; }
 
-    // After DIARY.DAT was read: DIARY.UID beside it gives the entries their UIDs.
-    void DiaryLoaded();
+    // After DIARY.DAT was read: DIARY.UID beside it gives the entries their UIDs. `read`:
+    // it was read already beside the window, for the very diary now in place.
+    void DiaryLoaded(std::shared_ptr<UidReading> read = nullptr);
+    // For a UidReading of a diary read beside the window: its numbers start here.
+    std::uint32_t NextId() const { return table_.NextId(); }
     // A save of DIARY.DAT: `batch` holds the diary's job first; the sync's job (the vdir,
     // then DIARY.UID) goes right after it and runs only when the diary's file was saved.
     void AddSaveJob(std::vector<SaveJob>& batch);

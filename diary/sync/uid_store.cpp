@@ -1,5 +1,6 @@
 #include "diary/sync/uid_store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -264,6 +265,22 @@ void UidTable::AttachIds(Diary& diary) {
         r.slot = -1;
         r.lineHash = 0;
     }
+}
+
+void UidTable::TakeOver(UidTable& read) {
+    records = std::move(read.records);
+    foreign = std::move(read.foreign);
+    folder = std::move(read.folder);
+    read.records.clear();
+    read.foreign.clear();
+    read.folder.clear();
+    const std::uint32_t next = std::max(NextId(), read.NextId());
+    nextId_.store(next);
+}
+
+void UidReading::ReadFor(Diary& diary) {
+    read = table.Read(diary.DataFolder / UidFileName);
+    table.AttachIds(diary);
 }
 
 std::vector<UidTable::Line> UidTable::LinesOf(const Diary& diary) {

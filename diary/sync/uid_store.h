@@ -64,6 +64,14 @@ class UidTable {
     // A number no entry has had before; its record is made when a job first meets it.
     // Any thread.
     std::uint32_t NewId() { return nextId_.fetch_add(1); }
+    // The number NewId gives next. Any thread.
+    std::uint32_t NextId() const { return nextId_.load(); }
+    // A table filled beside the window for a diary read there (see UidReading) draws its
+    // numbers from `id` on, past every number the live table gave out so far.
+    void StartIdsAt(std::uint32_t id) { nextId_.store(id); }
+    // What `read` holds (records, foreign files, folder) replaces ours; NewId goes on past
+    // the numbers of both.
+    void TakeOver(UidTable& read);
     // Gives every entry with text and no number yet a new one.
     void NumberNewEntries(Diary& diary);
 
@@ -100,6 +108,16 @@ class UidTable {
 
   private:
     std::atomic<std::uint32_t> nextId_{1};
+};
+
+// DIARY.UID read and attached to a diary that was read beside the window (the start's
+// read-ahead, a restore's reading), on that same thread: at 100,000 entries this costs the
+// window's thread some 200 ms. DiarySync::DiaryLoaded takes the table over.
+struct UidReading {
+    UidTable table;
+    bool read = false;  // UidTable::Read's answer
+    // Read of the DIARY.UID beside `diary`'s DIARY.DAT, then AttachIds.
+    void ReadFor(Diary& diary);
 };
 
 }  // namespace quimb

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -97,6 +98,45 @@ TEST_F(UidStore, ADiaryChangedElsewhereKeepsTheUidsOfTheEntriesItStillHolds) {
     for (const auto& [text, uid] : before) old.insert(uid);
     EXPECT_FALSE(old.count(after.at("Noon!")));
     EXPECT_FALSE(old.count(after.at("New")));
+}
+
+// A start or a restore reads DIARY.DAT and DIARY.UID on a thread and the live table takes
+// the UIDs over: the same UIDs, and numbers that none of the live table's old ones repeat.
+TEST_F(UidStore, UidsReadBesideTheWindowAreTakenOverWhole) {
+    Diary diary;
+    diary.DataFolder = folder;
+    diary.ReadDiaryBytes(DiaryBytes({{64, {"001200Noon", "000900Nine"}}, {70, {"000000Other"}}}));
+    UidTable live;
+    for (int i = 0; i < 50; ++i) live.NewId();  // numbers handed out before, in use or not
+    live.NumberNewEntries(diary);
+    const auto before = Uids(diary, live);
+    ASSERT_FALSE(ReplaceFile(folder / "DIARY.DAT", diary.WriteDiaryBytes()));
+    ASSERT_FALSE(ReplaceFile(folder / UidFileName, live.Write(UidTable::LinesOf(diary))));
+
+    auto reading = std::make_shared<UidReading>();
+    reading->table.StartIdsAt(live.NextId());
+    Diary again;
+    again.DataFolder = folder;
+    ASSERT_TRUE(again.ReloadDiary(EncodeDate(2025, 3, 10),
+                                  DiaryReadAhead(folder, [reading](Diary& d) { reading->ReadFor(d); }).Take()));
+    EXPECT_TRUE(reading->read);
+    const std::uint32_t firstNew = live.NextId();
+    live.TakeOver(reading->table);
+    EXPECT_TRUE(reading->table.records.empty());
+    EXPECT_EQ(Uids(again, live), before);
+    std::uint32_t highest = 0;
+    for (auto& head : again.DiarySlots)
+        for (TEvents* e = head.get(); e; e = e->Next.get()) {
+            EXPECT_GE(e->Id, firstNew);
+            highest = std::max(highest, e->Id);
+        }
+    EXPECT_GT(live.NewId(), highest);
+
+    // A damaged DIARY.UID read there is said as it is when read here.
+    ASSERT_FALSE(ReplaceFile(folder / UidFileName, "something else\r\n"));
+    UidReading damaged;
+    damaged.ReadFor(again);
+    EXPECT_FALSE(damaged.read);
 }
 
 TEST_F(UidStore, NamesFromOutsideKeepTheirBytesAndTheFileItsLines) {
