@@ -43,9 +43,11 @@ void FillTriangle(QPainter& p, const QPointF& a, const QPointF& b, const QPointF
     p.fillPath(path, p.pen().color());
 }
 
-// The font made smaller where the caption would not fit the width, as in a narrow window.
-QFont Fitted(QFont font, const QString& text, qreal width) {
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+// The font made smaller where the caption would not fit the width, as in a narrow window
+// or a language with a longer word; `beside` is what is drawn next to the caption, in
+// parts of the font's pixel size.
+QFont Fitted(QFont font, const QString& text, qreal width, qreal beside = 0) {
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text) + beside * font.pixelSize();
     if (wide > width && width > 0)
         font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * width / wide))));
     return font;
@@ -110,7 +112,9 @@ void TCalcButton::paintEvent(QPaintEvent*) {
     if (sunken)
         area.translate(1, 1);
     const qreal room = area.width() - 4;
-    const QFont font = Fitted(font_, face_.caption, room);
+    // Enter's triangle and the gap before it: 0.55 and half that of the pixel size.
+    const QFont font = Fitted(font_, face_.caption, room,
+                              face_.picture == Picture::EnterArrow ? 0.55 * 1.5 : 0);
     p.setFont(font);
     const QFontMetricsF metrics(font);
     const QPointF centre = area.center();

@@ -642,6 +642,37 @@ class CalculatorPageTest : public QObject {
                 grid_->CellRect(1, 7).width());
     }
 
+    // Enter's caption is a word of the language shown: a longer one shrinks so that it
+    // and the triangle beside it stay inside the key; "UNOS" keeps its size.
+    void EntersCaptionAndTriangleFitTheKey() {
+        for (const char* word : {"UNOS", "ENTER", "EINGABE"}) {
+            for (const double scale : {1.0, 2.0}) {
+                TCalcButton::Face face;
+                face.caption = QString::fromLatin1(word);
+                face.pixelSize = 13;
+                face.bold = true;
+                face.picture = TCalcButton::Picture::EnterArrow;
+                TCalcButton key(nullptr, "CalcEnter", face);
+                key.SetScale(scale);
+                key.resize(int(57 * scale), int(22 * scale));
+                TextRecorder recorder(key.size());
+                key.render(&recorder);
+                QCOMPARE(recorder.Items().size(), 1);
+                const TextRecorder::Item& drawn = recorder.Items()[0];
+                const qreal px = drawn.font.pixelSize();
+                const qreal right = drawn.at.x() +
+                                    QFontMetricsF(drawn.font).horizontalAdvance(drawn.text) +
+                                    px * 0.55 * 1.5;  // the gap and the triangle
+                QVERIFY2(drawn.at.x() >= 1.5 && right <= key.width() - 1.5,
+                         qPrintable(QStringLiteral("%1 at %2: %3 to %4 of %5")
+                                        .arg(word).arg(scale).arg(drawn.at.x()).arg(right)
+                                        .arg(key.width())));
+                if (QByteArray(word) == "UNOS")
+                    QCOMPARE(px, std::lround(13 * scale));
+            }
+        }
+    }
+
     void TheGridTakesTheCalculatorColour() {
         const auto colourAt = [this](int col, int row) {
             return grid_->grab().toImage().pixelColor(grid_->CellRect(col, row).topLeft());
