@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstring>
+#include <utility>
 
 #include "text/date_locale.h"
 
@@ -95,13 +97,55 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
     return chosen;
 }
 
+QStringList ScriptedLanguages(const QStringList& languages, std::string_view posixMessages) {
+    const QLocale posix = LocaleFromPosixName(posixMessages);
+    const bool modifier = posixMessages.find('@') != std::string_view::npos;
+    QStringList out;
+    for (const QString& tag : languages) {
+        QString name = tag;
+        name.replace(QLatin1Char('_'), QLatin1Char('-'));
+        // LANGUAGE=sr@latin reaches us as "sr-latin".
+        static const std::pair<const char*, const char*> kVariants[] = {{"-latin", "Latn"},
+                                                                         {"-cyrillic", "Cyrl"}};
+        for (const auto& [variant, code] : kVariants)
+            if (name.endsWith(QLatin1String(variant), Qt::CaseInsensitive))
+                name = name.chopped(qsizetype(strlen(variant))) + QLatin1Char('-') +
+                       QLatin1String(code);
+        const QLocale locale(name);
+        const QStringList parts = name.split(QLatin1Char('-'));
+        const bool hasScript = parts.size() > 1 && parts[1].size() == 4;
+        if (!hasScript && locale.language() != QLocale::C) {
+            // The script the desktop means: the locale's modifier for its own language,
+            // else the usual one of the language in that territory.
+            const QLocale::Script script = modifier && posix.language() == locale.language()
+                                               ? posix.script()
+                                               : locale.script();
+            QString scripted = parts[0] + QLatin1Char('-') + QLocale::scriptToCode(script);
+            if (parts.size() > 1)
+                scripted += QLatin1Char('-') + parts.mid(1).join(QLatin1Char('-'));
+            out << scripted;
+        }
+        out << name;
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 QString InstalledUiLanguage() {
     return Installed();
 }
 
 UiLanguage InstallDesktopLanguage() {
-    return InstallUiLanguage(QLocale::system().uiLanguages(),
-                             qEnvironmentVariable("QUIMB95_TRANSLATIONS"));
+    // The messages' locale as Qt reads it for the list: the first of these set.
+    QByteArray posix;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        posix = qgetenv(name);
+        if (!posix.isEmpty())
+            break;
+    }
+    return InstallUiLanguage(
+        ScriptedLanguages(QLocale::system().uiLanguages(), posix.toStdString()),
+        qEnvironmentVariable("QUIMB95_TRANSLATIONS"));
 }
 
 }  // namespace quimb

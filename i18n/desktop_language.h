@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace quimb {
 
@@ -32,6 +33,13 @@ UiLanguage InstallUiLanguage(const QStringList& languages, const QString& folder
 
 // The same for the desktop's languages, and the folder QUIMB95_TRANSLATIONS names.
 UiLanguage InstallDesktopLanguage();
+
+// Qt's list of the desktop's languages with the script each means put before it: Qt drops
+// the locale's "@latin" (sr_RS@latin and sr_RS both come as "sr-RS") and LANGUAGE's
+// "sr@latin" comes as "sr-latin". The locale's modifier (`posixMessages`, the messages'
+// locale as LC_ALL, LC_MESSAGES or LANG name it) picks the script of its language, else the
+// usual script of the language in its territory: sr-RS is then sr-Cyrl-RS.
+QStringList ScriptedLanguages(const QStringList& languages, std::string_view posixMessages);
 
 // The language of the translation installed last, as its file names it ("en", "sr_Latn");
 // empty while none is. What else comes in several languages (the help) follows it.

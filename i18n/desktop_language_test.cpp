@@ -63,8 +63,8 @@ class DesktopLanguageTest : public QObject {
                  QStringLiteral("Wed, 5 Mar 2025"));
     }
 
-    // sr_RS@latin reaches Qt as sr-RS, sr-Cyrl-RS, sr: the Latin translation serves it,
-    // after a language we have none for.
+    // Serbian without a script named, after a language we have none for: the Latin
+    // translation is the plain "sr" one.
     void serbian() {
         const quimb::UiLanguage chosen =
             quimb::InstallUiLanguage({QStringLiteral("de"), QStringLiteral("sr-RS"),
@@ -97,6 +97,55 @@ class DesktopLanguageTest : public QObject {
             quimb::DateText(QDate(2025, 3, 5), u"ddd, d MMM yyyy", quimb::DateTextUse::DataFile),
             QStringLiteral("Wed, 5 Mar 2025"));
         qunsetenv("LC_TIME");
+    }
+
+    // sr-Cyrl: the Cyrillic translation, Qt's texts and the dates in Cyrillic too.
+    void serbianCyrillic() {
+        const quimb::UiLanguage chosen = quimb::InstallUiLanguage(
+            {QStringLiteral("sr-Cyrl-RS"), QStringLiteral("sr-RS"), QStringLiteral("sr")});
+        QCOMPARE(chosen.name, QStringLiteral("sr_Cyrl"));
+        QCOMPARE(chosen.dates.script(), QLocale::CyrillicScript);
+        QCOMPARE(chosen.dates.territory(), QLocale::Serbia);
+        QCOMPARE(Tr("quimb::TDayPage", "NADJI"), QStringLiteral("НАЂИ"));
+        QCOMPARE(Tr("quimb::TQuimbForm", "%n Overdue Events", 3),
+                 QStringLiteral("3 закаснела аларма"));
+        // What stays Latin: the program's name, file names, markup and key names.
+        QCOMPARE(Tr("quimb::TQuimbForm", "PRIKAZI &QUIMB"), QStringLiteral("ПРИКАЖИ &QUIMB"));
+        QCOMPARE(Tr("quimb::TNotesPage", "TRAŽI  (^F)"), QStringLiteral("ТРАЖИ  (^F)"));
+        QCOMPARE(Tr("quimb::TFindForm", "\\b%1 \\b NOT Found"),
+                 QStringLiteral("\\b%1 \\b НИЈЕ пронађено"));
+        QVERIFY(chosen.toolkitTexts);
+        QCOMPARE(Tr("QColorDialog", "Select Color"), QStringLiteral("Изаберите боју"));
+        QCOMPARE(quimb::CalendarMonthName(3), QStringLiteral("Март"));
+    }
+
+    // The script the desktop means, which Qt's list loses, comes first.
+    void scriptOfTheDesktop_data() {
+        QTest::addColumn<QStringList>("qt");
+        QTest::addColumn<QString>("posix");
+        QTest::addColumn<QString>("first");
+        const QStringList serbia = {"sr-RS", "sr-Cyrl-RS", "sr"};
+        QTest::newRow("sr_RS@latin") << serbia << "sr_RS.UTF-8@latin" << "sr-Latn-RS";
+        QTest::newRow("sr_RS") << serbia << "sr_RS.UTF-8" << "sr-Cyrl-RS";
+        QTest::newRow("sr_RS@cyrillic") << serbia << "sr_RS.UTF-8@cyrillic" << "sr-Cyrl-RS";
+        QTest::newRow("LANGUAGE=sr@latin")
+            << QStringList{"sr-latin", "sr-Cyrl-RS", "sr-RS", "sr", "en", "en-US"}
+            << "en_US.UTF-8" << "sr-Latn";
+        QTest::newRow("sr_ME") << QStringList{"sr-ME", "sr-Latn-ME"} << "sr_ME.UTF-8"
+                               << "sr-Latn-ME";
+        QTest::newRow("en_US") << QStringList{"en-US"} << "en_US.UTF-8" << "en-Latn-US";
+        QTest::newRow("C") << QStringList{"C"} << "C.UTF-8" << "C";
+    }
+
+    void scriptOfTheDesktop() {
+        QFETCH(QStringList, qt);
+        QFETCH(QString, posix);
+        QFETCH(QString, first);
+        const QStringList scripted = quimb::ScriptedLanguages(qt, posix.toStdString());
+        QCOMPARE(scripted.constFirst(), first);
+        // Qt's own tags stay, after.
+        for (const QString& tag : qt)
+            QVERIFY2(scripted.contains(QString(tag).replace("-latin", "-Latn")), qPrintable(tag));
     }
 
     // A translation in the folder given comes before the program's own.

@@ -92,6 +92,14 @@ case $report in
     *) e2e_fail "the parameter's message under $LANG: $report" ;;
 esac
 
+# sr_RS without "@latin" means Cyrillic.
+start_in sr_RS.UTF-8
+for tab in КАЛЕНДАР "НОТАР / БАЗЕ" ДИГИТРОН; do named page_tab "$tab"; done
+named table "Март 2025"
+has "1 закаснели аларм"
+help_reads "Quimb95 - ПОМОЋ" "Дугмад: ДАНАС иде на данашњи дан, АЛАРМИ наводи аларме"
+stop
+
 # Without a translation for the language, the source texts.
 start_in C.UTF-8
 help_reads "Quimb95 - POMOC" "The buttons: DANAS goes to today, ALARMI lists the alarms"
