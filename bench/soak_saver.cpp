@@ -22,8 +22,8 @@
 #include <thread>
 
 #include "diary/diary.h"
+#include "files/safe_file.h"
 #include "notes/notes.h"
-#include "text/safe_file.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "diary/entry_text.h"
+#include "files/guarded_file.h"
+#include "files/save_worker.h"
+#include "files/side_thread.h"
 #include "text/date_time.h"
-#include "text/guarded_file.h"
-#include "text/save_worker.h"
-#include "text/side_thread.h"
 
 namespace quimb {
 

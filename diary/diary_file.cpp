@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "diary/diary.h"
-#include "text/piece_lines.h"
-#include "text/save_buffer.h"
+#include "files/piece_lines.h"
+#include "files/save_buffer.h"
 #include "text/text_helpers.h"
 
 namespace quimb {

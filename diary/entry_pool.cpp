@@ -4,7 +4,7 @@
 #include <new>
 #include <thread>
 
-#include "text/huge_block.h"
+#include "files/huge_block.h"
 
 namespace quimb {
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/guarded_file.h"
+#include "files/save_worker.h"
+#include "files/side_thread.h"
 #include "notes/note_page.h"
-#include "text/guarded_file.h"
-#include "text/save_worker.h"
-#include "text/side_thread.h"
 
 namespace quimb {
 

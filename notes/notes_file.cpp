@@ -5,8 +5,8 @@
 #include <cstring>
 #include <exception>
 
+#include "files/piece_lines.h"
 #include "notes/notes.h"
-#include "text/piece_lines.h"
 #include "text/text_helpers.h"
 
 namespace quimb {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "text/side_thread.h"
+#include "files/side_thread.h"
 
 namespace quimb {
 

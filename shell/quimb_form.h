@@ -18,12 +18,12 @@
 #include "calculator/calculator.h"
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
+#include "files/safe_file.h"
+#include "files/save_worker.h"
 #include "notes/notes.h"
 #include "notes/ui/find_form.h"
 #include "shell/clock.h"
 #include "shell/minute_watch.h"
-#include "text/safe_file.h"
-#include "text/save_worker.h"
 
 class QAction;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "text/guarded_file.h"
+#include "files/guarded_file.h"
 
 namespace quimb {
 

@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "diary/diary.h"
-#include "text/content_hash.h"
+#include "files/content_hash.h"
 #include "text/cp1250.h"
 
 namespace quimb {

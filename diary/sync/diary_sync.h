@@ -21,7 +21,7 @@
 
 #include "diary/sync/uid_store.h"
 #include "diary/sync/vdir_sync.h"
-#include "text/save_worker.h"
+#include "files/save_worker.h"
 
 class QSocketNotifier;
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "diary/diary.h"
-#include "text/save_worker.h"
+#include "files/save_worker.h"
 
 namespace fs = std::filesystem;
 using namespace quimb;

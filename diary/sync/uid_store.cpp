@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "diary/diary.h"
-#include "text/content_hash.h"
+#include "files/content_hash.h"
 
 namespace quimb {
 

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 
 namespace quimb {
 

@@ -11,7 +11,7 @@
 
 #include "diary/diary.h"
 #include "diary/sync/sync_decision.h"
-#include "text/content_hash.h"
+#include "files/content_hash.h"
 #include "text/date_time.h"
 
 namespace quimb {

@@ -15,7 +15,7 @@
 
 #include "diary/sync/event_map.h"
 #include "diary/sync/uid_store.h"
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 
 namespace quimb {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "diary/diary_find.h"
+#include "files/side_thread.h"
 #include "notes/notes_find.h"
-#include "text/side_thread.h"
 
 class QComboBox;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/line_scanner.h"
+#include "files/line_scanner.h"
 
 namespace quimb {
 

@@ -1,4 +1,4 @@
-#include "text/content_hash.h"
+#include "files/content_hash.h"
 
 #include <algorithm>
 #include <cstring>

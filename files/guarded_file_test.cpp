@@ -1,4 +1,4 @@
-#include "text/guarded_file.h"
+#include "files/guarded_file.h"
 
 #include <sys/stat.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "text/piece_lines.h"
+#include "files/piece_lines.h"
 
 namespace quimb {
 namespace {

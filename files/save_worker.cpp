@@ -1,4 +1,4 @@
-#include "text/save_worker.h"
+#include "files/save_worker.h"
 
 #include <cerrno>
 #include <exception>

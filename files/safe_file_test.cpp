@@ -1,4 +1,4 @@
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

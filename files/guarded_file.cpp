@@ -1,4 +1,4 @@
-#include "text/guarded_file.h"
+#include "files/guarded_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/content_hash.h"
+#include "files/content_hash.h"
 
 namespace quimb {
 

@@ -1,4 +1,4 @@
-#include "text/side_thread.h"
+#include "files/side_thread.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/guarded_file.h"
+#include "files/guarded_file.h"
 
 namespace quimb {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/huge_block.h"
+#include "files/huge_block.h"
 
 namespace quimb {
 

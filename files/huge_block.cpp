@@ -1,4 +1,4 @@
-#include "text/huge_block.h"
+#include "files/huge_block.h"
 
 #include <sys/mman.h>
 

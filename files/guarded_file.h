@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 
 namespace quimb {
 

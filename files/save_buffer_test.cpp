@@ -1,4 +1,4 @@
-#include "text/save_buffer.h"
+#include "files/save_buffer.h"
 
 #include <gtest/gtest.h>
 
