@@ -1,3 +1,6 @@
+// calculator/: the calculator without its windows: stack, key engine, scientific functions,
+// hexadecimal mode, display text.
+//
 // The RPN calculator: eight registers, number entry, the key engine, the function
 // buttons and hexadecimal mode. The calculator page only draws and forwards keys and
 // clicks here; it mirrors its toggle buttons into the mode flags and reads them back

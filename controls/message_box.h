@@ -1,3 +1,6 @@
+// controls/: widgets every window shares: the formatted label, message boxes, the month
+// calendar, drawn icons and the tray picture, keyboard and screen-reader helpers.
+//
 // The program's own message boxes: a small frameless window that opens at the mouse
 // pointer, stays on top, shows a symbol and a message with the label markup ("\b",
 // "\i", "\u", "\n", colour codes; CR LF breaks the line) and waits for the user.

@@ -1,3 +1,6 @@
+// diary/: the diary without its windows: entries, the 384-slot ring, DIARY.DAT, the diary
+// scan, find and the change of month.
+//
 // The diary: short dated entries in a ring of 12 x 32 day lists that carry no
 // year. A day's year follows from where its month lies in the sliding window of
 // twelve months (the previous month, this one and the ten after it).

@@ -1,3 +1,5 @@
+// export/: quimb95-export, the diary written as iCalendar for other calendar programs.
+//
 // The diary as iCalendar text for other calendars: one event per entry, as the vdir's sync
 // writes them (diary/sync/event_map.h), with the same UIDs.
 #pragma once

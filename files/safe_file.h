@@ -1,3 +1,6 @@
+// files/: the data files on the disk: reading in pieces, writing safely, the save worker,
+// guarded files with their side files and stamps, and a thread that works beside the window.
+//
 // Reading and replacing the data files without ever losing them: whole reads that say
 // when they were not whole, and a writer that puts a new file in place of the old one
 // only when every byte of it is on the disk.

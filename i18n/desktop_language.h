@@ -1,3 +1,5 @@
+// i18n/: the windows in the desktop's language: the translations (*.ts) and their choice.
+//
 // The language of the windows, chosen from the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG, as Qt reads them into QLocale::uiLanguages()).
 //

@@ -1,3 +1,6 @@
+// notes/: the notes book without its windows: category tree, pages and their table form,
+// NOTES.DAT, find, and the table and text operations.
+//
 // The notes book without its windows: the category tree with its pages, the
 // selection and the two positions that the page view and Find share, and the
 // notes file. The tree view of the notes page is a view of this tree; it hears

@@ -1,3 +1,6 @@
+// settings/: the user's settings: the settings store, the properties window, the alarm
+// sound and the start at log-in.
+//
 // The settings store: named text values in one group of the user's settings file
 // ("Pellatine Labs/Quimb95.ini" under $XDG_CONFIG_HOME, group "All"). Every value is
 // kept as text; integers go through the program's own decimal conversions, so any

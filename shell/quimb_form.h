@@ -1,3 +1,6 @@
+// shell/: main() and the main window that composes the pages: the window's life with the
+// data, tray and window menu, clock and alarm dispatch, key routing, help, single instance.
+//
 // The main window: three pages (diary, notes, calculator) above a status bar, the
 // one-second timer that is the program's clock, the tray icon and its menu, and the
 // life of the window between shown and hidden in the tray.

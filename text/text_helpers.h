@@ -1,3 +1,6 @@
+// text/: text as the data files hold it (Windows-1250 bytes): byte-string and number
+// helpers, the general number format, the codec, dates and their names.
+//
 // Small, stateless conversions between numbers and 8-bit text. The data files
 // are read back through these, so each one is exact on odd input and never fails.
 // Positions count from 1; 0 means "not found".

@@ -1,3 +1,5 @@
+// calculator/ui/: the calculator's window: the stack display and the key pad.
+//
 // The calculator page, third page of the main window: the stack display on the left and
 // the key pad with the function buttons on its right. Every key, typed or clicked, goes
 // to the calculator's key engine; the function buttons call its handlers. The page is

@@ -1,3 +1,6 @@
+// diary/sync/: the diary kept in step with a calendar folder (vdir) both ways: the entries'
+// UIDs, an entry as an iCalendar event and back, the folder read and written.
+//
 // The owner of the vdir's sync on the window's thread: it keeps the UID table, writes
 // DIARY.UID and the vdir with every save of DIARY.DAT, and brings in what other programs
 // did to the folder when it changes (a folder watch through inotify, so that nothing wakes

@@ -1,3 +1,6 @@
+// diary/ui/: the diary's windows: the day page, event operations, alarm pop-ups and
+// reminder notes, the schedule window.
+//
 // The day page, first page of the main window: the month calendar and its buttons
 // above the day grid, which shows and edits the entries of the day selected in the
 // calendar, and the diary menu that works on the grid's current entry.

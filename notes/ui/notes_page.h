@@ -1,3 +1,6 @@
+// notes/ui/: the notes' windows: the notes page with its tree and page views, the find
+// window, dialling and e-mail to contacts.
+//
 // The notes page of the main window: the tool bar "NOTES ALATI" above the category
 // tree and the page view, which shows the selected category's page as text
 // (NotesMemo) or as a table (NotesGrid). The page moves a TNotePage between its
