@@ -1,0 +1,130 @@
+// The main window's keys, find and help: every key of the window previewed before its
+// controls, the pages' focus kept across page changes, the find window's moves of the pages.
+#include "shell/quimb_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+#include "calculator/ui/calculator_page.h"
+#include "diary/ui/day_page.h"
+#include "notes/ui/notes_page.h"
+#include "shell/help_window.h"
+#include "shell/window_menu.h"
+
+namespace quimb {
+
+FindPage TQuimbForm::ActiveFindPage() const {
+    const QWidget* page = PageControl->currentWidget();
+    return page == CalendarPage    ? FindPage::Diary
+           : page == NotesTreePage ? FindPage::Notes
+                                   : FindPage::Other;
+}
+
+TDateTime TQuimbForm::PrepareDiarySearch() {
+    return DayPage->PrepareFind();
+}
+
+void TQuimbForm::ShowDiaryHit(const DiaryHit& hit) {
+    DayPage->ShowFindHit(hit);
+}
+
+void TQuimbForm::FocusDayGrid() {
+    DayPage->FocusGrid();
+}
+
+void TQuimbForm::PrepareNotesSearch() {
+    MakeNotesPage()->PrepareFind();
+}
+
+void TQuimbForm::ShowNotesHit(Category& node, bool byName) {
+    MakeNotesPage()->ShowFindHit(node, byName);
+}
+
+void TQuimbForm::NotesFocus() {
+    MakeNotesPage()->NotesFocus();
+}
+
+void TQuimbForm::ShowHelp(int context) {
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowContext(context);
+}
+
+void TQuimbForm::ShowPageHelp() {
+    const int index = PageControl->currentIndex();
+    ShowHelp(index == 0 ? 4 : index == 1 ? 5 : 6);
+}
+
+void TQuimbForm::NextPage(int step) {
+    const int n = PageControl->count();
+    PageControl->setCurrentIndex(((PageControl->currentIndex() + step) % n + n) % n);
+}
+
+void TQuimbForm::RememberFocus(QWidget* now) {
+    if (!now || now->window() != this)
+        return;
+    const QWidget* pages[] = {CalendarPage, NotesTreePage, CalculatorPage};
+    for (std::size_t i = 0; i < pageFocus_.size(); ++i)
+        if (pages[i]->isAncestorOf(now))
+            pageFocus_[i] = now;
+}
+
+bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && idleWatching_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        WakeFromIdleWatch();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key travels up from the focused widget; it is previewed once, at its first stop.
+    QWidget* target = QApplication::focusWidget();
+    if (watched != (target ? static_cast<QObject*>(target) : this))
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(key))
+        return true;
+    return FormKeyPress(key);
+}
+
+bool TQuimbForm::FormKeyDown(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        ShowPageHelp();
+        return false;
+    }
+    if (WindowKeys->KeyDown(event))
+        return true;
+    // The page control would switch pages on these as well: they stop here.
+    if (key == Qt::Key_Tab && mods == Qt::ControlModifier) {
+        NextPage(1);
+        return true;
+    }
+    if ((key == Qt::Key_Backtab || key == Qt::Key_Tab) &&
+        mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        NextPage(-1);
+        return true;
+    }
+    const bool ctrl = mods & Qt::ControlModifier;
+    if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_S)
+        ScheduleButtonClick();
+    if (PageControl->currentWidget() == CalendarPage && ctrl && key == Qt::Key_F)
+        DayPage->DiaryFindButtonClick();
+    if (PageControl->currentWidget() == NotesTreePage)
+        return MakeNotesPage()->FormKeyDown(event);
+    return false;
+}
+
+bool TQuimbForm::FormKeyPress(QKeyEvent* event) {
+    // Every character typed on the calculator page is the calculator's, whichever control
+    // has the focus. The day page takes its Ctrl+X, Ctrl+C and Ctrl+V itself
+    // (TDayPage::ClipboardKey): routing them here as well would cut or paste twice.
+    if (PageControl->currentWidget() == CalculatorPage)
+        return MakeCalcPage()->FormKeyPress(event);
+    return false;
+}
+
+}  // namespace quimb
