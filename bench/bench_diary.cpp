@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "diary/diary.h"
 #include "diary/diary_find.h"
 
@@ -20,25 +21,15 @@ void Fill(Diary& d) {
     d.TodayYear = 2025;
     d.TodayMonth = 1;
     d.TodayDay = 15;
-    std::unique_ptr<TEvents>* tail[SlotCount];
-    for (int s = 0; s < SlotCount; ++s) tail[s] = &d.DiarySlots[s];
-    for (int i = 0; i < kEntries; ++i) {
-        const int month = 1 + i % 12, day = 1 + (i / 12) % 31;
-        const int slot = SlotIndex(month, day);
-        auto e = Diary::NewEntry();
-        e->EventType = std::uint8_t(i % 4);
-        e->Locked = std::uint8_t(i % 7 == 0);
-        e->Time = std::uint16_t((i / 372) % 24 * 100 + i % 60);
-        e->Text = "Entry " + std::to_string(i) + ": meeting with the team about the plan";
-        *tail[slot] = std::move(e);
-        tail[slot] = &(*tail[slot])->Next;
-    }
+    FillRing(d, kEntries, 31, [](int i, TEvents& e) {
+        e.EventType = std::uint8_t(i % 4);
+        e.Locked = std::uint8_t(i % 7 == 0);
+    });
 }
 
 struct Folder {
     Folder() {
-        std::string t = (fs::temp_directory_path() / "bench_diary.XXXXXX").string();
-        path = ::mkdtemp(t.data());
+        path = NewBenchFolder("bench_diary");
         Diary d;
         d.DataFolder = path;
         Fill(d);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "diary/diary.h"
 #include "diary/schedule_list.h"
 
@@ -28,22 +29,10 @@ void SetToday(Diary& d) {
 // The ring as a run has it: written to DIARY.DAT and read back, entries in file order.
 struct Ring {
     Ring() {
-        std::string t = (fs::temp_directory_path() / "bench_schedule.XXXXXX").string();
-        folder = ::mkdtemp(t.data());
+        folder = NewBenchFolder("bench_schedule");
         Diary d;
         d.DataFolder = folder;
-        std::unique_ptr<TEvents>* tail[SlotCount];
-        for (int s = 0; s < SlotCount; ++s) tail[s] = &d.DiarySlots[s];
-        for (int i = 0; i < kEntries; ++i) {
-            const int month = 1 + i % 12, day = 1 + (i / 12) % 31;
-            const int slot = SlotIndex(month, day);
-            auto e = Diary::NewEntry();
-            e->EventType = etAlarm;
-            e->Time = std::uint16_t((i / 372) % 24 * 100 + i % 60);
-            e->Text = "Entry " + std::to_string(i) + ": meeting with the team about the plan";
-            *tail[slot] = std::move(e);
-            tail[slot] = &(*tail[slot])->Next;
-        }
+        FillRing(d, kEntries, 31, [](int, TEvents& e) { e.EventType = etAlarm; });
         for (int s = 0; s < SlotCount; ++s) d.CompactDay(s);
         d.SaveDiary();
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "diary/diary.h"
 #include "diary/ui/alarm_form.h"
 #include "diary/ui/schedule_form.h"
@@ -34,17 +35,7 @@ struct Window {
         diary.TodayMonth = 6;
         diary.TodayDay = 15;
         diary.ClockNow = kNow;
-        std::unique_ptr<TEvents>* tail[SlotCount];
-        for (int s = 0; s < SlotCount; ++s) tail[s] = &diary.DiarySlots[s];
-        for (int i = 0; i < kEntries; ++i) {
-            const int slot = SlotIndex(1 + i % 12, 1 + (i / 12) % 31);
-            auto e = Diary::NewEntry();
-            e->EventType = etAlarm;
-            e->Time = std::uint16_t((i / 372) % 24 * 100 + i % 60);
-            e->Text = "Entry " + std::to_string(i) + ": meeting with the team about the plan";
-            *tail[slot] = std::move(e);
-            tail[slot] = &(*tail[slot])->Next;
-        }
+        FillRing(diary, kEntries, 31, [](int, TEvents& e) { e.EventType = etAlarm; });
         for (int s = 0; s < SlotCount; ++s) diary.CompactDay(s);
         form = std::make_unique<TScheduleForm>(diary, host);
         form->Clock = [] { return kNow; };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "diary/diary.h"
 #include "diary/sync/vdir_sync.h"
 
@@ -26,26 +27,11 @@ void Fill(Diary& d) {
     d.TodayYear = 2025;
     d.TodayMonth = 1;
     d.TodayDay = 15;
-    std::unique_ptr<TEvents>* tail[SlotCount];
-    for (int s = 0; s < SlotCount; ++s) tail[s] = &d.DiarySlots[s];
-    for (int i = 0; i < kEntries; ++i) {
-        const int month = 1 + i % 12, day = 1 + (i / 12) % 28;
-        const int slot = SlotIndex(month, day);
-        auto e = Diary::NewEntry();
-        e->EventType = std::uint8_t(i % 4);
-        e->Time = std::uint16_t((i / 372) % 24 * 100 + i % 60);
-        e->Text = "Entry " + std::to_string(i) + ": meeting with the team about the plan";
-        *tail[slot] = std::move(e);
-        tail[slot] = &(*tail[slot])->Next;
-    }
+    FillRing(d, kEntries, 28, [](int i, TEvents& e) { e.EventType = std::uint8_t(i % 4); });
 }
 
 fs::path NewFolder() {
-    const char* base = std::getenv("BENCH_VDIR_DIR");
-    std::string t = (fs::path(base && *base ? base : fs::temp_directory_path().c_str()) /
-                     "bench_vdir.XXXXXX")
-                        .string();
-    return ::mkdtemp(t.data());
+    return NewBenchFolder("bench_vdir", std::getenv("BENCH_VDIR_DIR"));
 }
 
 // A diary whose folder is in step.
