@@ -378,93 +378,99 @@ void Removed(FolderScan& scan, const std::string& file, std::uint32_t id) {
     scan.changes.push_back(std::move(change));
 }
 
-}  // namespace
-
-FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
+// What both scans begin with: the table taken to the folder and the folder opened, else
+// the scan says why not. `look(dir, scan)` then reads the open folder into the scan.
+template <class Look>
+FolderScan ScanFolder(UidTable& table, const std::filesystem::path& folder, Look look) {
     FolderScan scan;
     TakeFolder(table, folder);
     Folder dir(folder);
-    if (dir.fd() < 0) {
+    if (dir.fd() < 0)
         scan.error = {dir.error(), "open the folder"};
-        return scan;
-    }
-    const int listing = ::dup(dir.fd());
-    DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!d) {
-        scan.error = {errno, "read the folder"};
-        if (listing >= 0)
-            ::close(listing);
-        return scan;
-    }
-    std::unordered_map<std::string_view, std::uint32_t> byFile;
+    else
+        look(dir.fd(), scan);
+    return scan;
+}
+
+// The record of each file the table knows, by the file's name.
+using FileIds = std::unordered_map<std::string_view, std::uint32_t>;
+FileIds IdsByFile(const UidTable& table) {
+    FileIds byFile;
     byFile.reserve(table.records.size());
     for (const auto& [id, r] : table.records)
         if (!r.file.empty())
             byFile.emplace(r.file, id);
-    std::unordered_set<std::uint32_t> seen;
-    seen.reserve(byFile.size());
-    std::unordered_set<std::string> seenForeign;
-    std::string bytes, file;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string_view name(e->d_name);
-        if (!EventFileName(name) || (e->d_type != DT_REG && e->d_type != DT_UNKNOWN))
-            continue;
-        file.assign(name);
-        const auto known = byFile.find(name);
-        const std::uint32_t id = known == byFile.end() ? 0 : known->second;
-        if (!LookAtFile(table, dir.fd(), file, id, bytes, scan, true))
-            continue;
-        if (id)
-            seen.insert(id);
-        else if (table.foreign.count(file))
-            seenForeign.insert(file);
-    }
-    ::closedir(d);
-    for (const auto& [id, r] : table.records)
-        if (!r.file.empty() && r.stamp.exists && !seen.count(id))
-            Removed(scan, r.file, id);
-    std::erase_if(table.foreign, [&](const auto& f) { return !seenForeign.count(f.first); });
-    return scan;
+    return byFile;
+}
+
+}  // namespace
+
+FolderScan ScanVdir(UidTable& table, const std::filesystem::path& folder) {
+    return ScanFolder(table, folder, [&](int dir, FolderScan& scan) {
+        const int listing = ::dup(dir);
+        DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
+        if (!d) {
+            scan.error = {errno, "read the folder"};
+            if (listing >= 0)
+                ::close(listing);
+            return;
+        }
+        const FileIds byFile = IdsByFile(table);
+        std::unordered_set<std::uint32_t> seen;
+        seen.reserve(byFile.size());
+        std::unordered_set<std::string> seenForeign;
+        std::string bytes, file;
+        while (const dirent* e = ::readdir(d)) {
+            const std::string_view name(e->d_name);
+            if (!EventFileName(name) || (e->d_type != DT_REG && e->d_type != DT_UNKNOWN))
+                continue;
+            file.assign(name);
+            const auto known = byFile.find(name);
+            const std::uint32_t id = known == byFile.end() ? 0 : known->second;
+            if (!LookAtFile(table, dir, file, id, bytes, scan, true))
+                continue;
+            if (id)
+                seen.insert(id);
+            else if (table.foreign.count(file))
+                seenForeign.insert(file);
+        }
+        ::closedir(d);
+        for (const auto& [id, r] : table.records)
+            if (!r.file.empty() && r.stamp.exists && !seen.count(id))
+                Removed(scan, r.file, id);
+        std::erase_if(table.foreign, [&](const auto& f) { return !seenForeign.count(f.first); });
+    });
 }
 
 FolderScan ScanVdirFiles(UidTable& table, const std::filesystem::path& folder,
                          const std::vector<std::string>& names) {
-    FolderScan scan;
-    TakeFolder(table, folder);
-    Folder dir(folder);
-    if (dir.fd() < 0) {
-        scan.error = {dir.error(), "open the folder"};
-        return scan;
-    }
-    // The file's record: a few names are looked up one by one, many through an index.
-    std::unordered_map<std::string_view, std::uint32_t> byFile;
-    if (names.size() > 16)
-        for (const auto& [id, r] : table.records)
-            if (!r.file.empty())
-                byFile.emplace(r.file, id);
-    auto idOf = [&](const std::string& name) -> std::uint32_t {
-        if (names.size() > 16) {
-            const auto it = byFile.find(name);
-            return it == byFile.end() ? 0 : it->second;
+    return ScanFolder(table, folder, [&](int dir, FolderScan& scan) {
+        // The file's record: a few names are looked up one by one, many through an index.
+        const bool indexed = names.size() > 16;
+        const FileIds byFile = indexed ? IdsByFile(table) : FileIds{};
+        auto idOf = [&](const std::string& name) -> std::uint32_t {
+            if (indexed) {
+                const auto it = byFile.find(name);
+                return it == byFile.end() ? 0 : it->second;
+            }
+            for (const auto& [id, r] : table.records)
+                if (r.file == name)
+                    return id;
+            return 0;
+        };
+        std::string bytes;
+        for (const std::string& name : names) {
+            if (!EventFileName(name) || name.find('/') != std::string::npos)
+                continue;
+            const std::uint32_t id = idOf(name);
+            if (LookAtFile(table, dir, name, id, bytes, scan, false))
+                continue;
+            if (id && table.records[id].stamp.exists)
+                Removed(scan, name, id);
+            else
+                table.foreign.erase(name);
         }
-        for (const auto& [id, r] : table.records)
-            if (r.file == name)
-                return id;
-        return 0;
-    };
-    std::string bytes;
-    for (const std::string& name : names) {
-        if (!EventFileName(name) || name.find('/') != std::string::npos)
-            continue;
-        const std::uint32_t id = idOf(name);
-        if (LookAtFile(table, dir.fd(), name, id, bytes, scan, false))
-            continue;
-        if (id && table.records[id].stamp.exists)
-            Removed(scan, name, id);
-        else
-            table.foreign.erase(name);
-    }
-    return scan;
+    });
 }
 
 namespace {
