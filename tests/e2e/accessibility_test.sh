@@ -7,16 +7,11 @@
 # told as a notification and is not made the active window.
 # The program and the test's reader share a session bus of their own, with the
 # accessibility bus and its registry that at-spi2-core starts on it.
-if [ -z "${E2E_A11Y_SESSION:-}" ]; then
-    exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
+e2e_own_session_bus "$@"
 source "$here/alarm_lib.sh"
-bus=$DBUS_SESSION_BUS_ADDRESS
-e2e_setup
-export DBUS_SESSION_BUS_ADDRESS=$bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_a11y_setup
 # The reader (Debian's Python, which has pyatspi; another python3 may come first on the
 # path) runs beside the test for all its looks; atspi_start after the program's start.
 atspi_start() {

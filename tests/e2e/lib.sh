@@ -79,6 +79,22 @@ e2e_setup() {
     trap e2e_cleanup EXIT
 }
 
+# The tests that read the windows as a screen reader does share a session bus with the
+# program, and the accessibility bus that at-spi2-core starts on it. Called first, with the
+# script's arguments, this runs the script again inside a session bus of its own.
+e2e_own_session_bus() {
+    [ -n "${E2E_A11Y_SESSION:-}" ] ||
+        exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+}
+
+# e2e_setup for those tests: their session bus kept (e2e_setup drops a bus for the X11
+# tray's sake) and Qt's accessibility on.
+e2e_a11y_setup() {
+    local bus=$DBUS_SESSION_BUS_ADDRESS
+    e2e_setup
+    export DBUS_SESSION_BUS_ADDRESS=$bus QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Polls a command every 50 ms until it succeeds; fails after the timeout in seconds.
 e2e_wait_until() {
     local timeout=$1

@@ -3,15 +3,10 @@
 # pages, the find, schedule and properties windows, the about box and an alarm's strip)
 # shows no words of the program outside brackets (untranslated_text.py says which texts
 # are no words of the program: numbers, dates, paths, the test's own entries).
-if [ -z "${E2E_A11Y_SESSION:-}" ]; then
-    exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-bus=$DBUS_SESSION_BUS_ADDRESS
-e2e_setup
-export DBUS_SESSION_BUS_ADDRESS=$bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_own_session_bus "$@"
+e2e_a11y_setup
 [ -f "${QUIMB95_PSEUDO_TRANSLATIONS:-}/quimb95_en.qm" ] ||
     e2e_fail "no pseudo-translation in \"${QUIMB95_PSEUDO_TRANSLATIONS:-}\" (target pseudo_translation)"
 export LANG=en_US.UTF-8 QUIMB95_TRANSLATIONS=$QUIMB95_PSEUDO_TRANSLATIONS

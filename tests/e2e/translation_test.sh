@@ -3,18 +3,13 @@
 # day's heading and the error texts read in Serbian, with its own letters; under C the
 # source texts stay. The help reads in the same language. Read as a screen reader reads them (AT-SPI on a session bus of the
 # test's own); the error boxes as the box guard reports them.
-if [ -z "${E2E_A11Y_SESSION:-}" ]; then
-    exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-bus=$DBUS_SESSION_BUS_ADDRESS
-e2e_setup
+e2e_own_session_bus "$@"
 e2e_expect_boxes
+e2e_a11y_setup
 # A box ends the program with its text in the log: how the test reads the error boxes.
 export QUIMB95_TEST_BOXES=fail
-export DBUS_SESSION_BUS_ADDRESS=$bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 atspi() { /usr/bin/python3 "$here/atspi.py" "$QUIMB_PID" "$@"; }
 has() {
     atspi find Quimb95 "$1" 5 >/dev/null || e2e_fail "under $LANG no \"$1\": $(atspi texts Quimb95 | head -n 60)"
