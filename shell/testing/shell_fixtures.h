@@ -2,10 +2,12 @@
 // written into the working directory.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/message_box.h"
+#include "controls/nice_label.h"
 #include "diary/diary.h"
 #include "shell/clock.h"
 #include "shell/quimb_application.h"
@@ -50,6 +54,29 @@ inline std::string FileText(const char* name) {
 
 // Base of the main window's test classes: each test runs in an empty folder of its own
 // with fresh settings, and makes windows on a clock it sets.
+// The text of one of the program's message boxes, else empty.
+inline QString BoxText(QWidget* box) {
+    if (auto* b = qobject_cast<TMessageBoxForm*>(box))
+        return QString::fromLatin1(b->lMessage->Caption().c_str());
+    return {};
+}
+
+// Closes every modal box as it appears and notes its title and text.
+struct ModalBoxCloser {
+    QStringList seen;
+    QTimer timer;
+    ModalBoxCloser() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                seen << box->windowTitle() + "|" + BoxText(box);
+                box->close();
+            }
+        });
+        timer.start();
+    }
+};
+
 class FormTest : public QObject {
   protected:
     explicit FormTest(QStringList args) : args_(std::move(args)) {}

@@ -1,0 +1,265 @@
+// The main window's life with its data: the notes read beside the start, hiding and
+// restoring with the versions other programs put in place meanwhile, the close box
+// without a tray, and the exit.
+#include "shell/quimb_form.h"
+#include "shell/testing/shell_fixtures.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QtTest>
+#include <fstream>
+
+#include "diary/ui/calendar_grid.h"
+#include "diary/ui/day_page.h"
+#include "notes/ui/notes_page.h"
+#include "settings/settings_store.h"
+
+using namespace quimb;
+using namespace quimb::testing;
+
+class QuimbFormLifeTest : public FormTest {
+    Q_OBJECT
+
+  public:
+    QuimbFormLifeTest() : FormTest({"-NOTRAY"}) {}
+
+  private slots:
+    void init() { QVERIFY(EnterEmptyFolder()); }
+
+    void TheNotesReadBesideTheStartAreInPlaceBeforeAnythingUsesThem() {
+        const std::string book =
+            "\xff"
+            "10"
+            "0064006400640064006400640064006400640064Book\r\nline one\r\n";
+        { std::ofstream("NOTES.DAT", std::ios::binary) << book; }
+        // A hide at once saves the notes read, not an empty book.
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        form->HideToTray();
+        form->WaitForSaves();
+        QCOMPARE(FileText("NOTES.DAT"), book);
+        // Shown after the first paint without being asked for.
+        auto second = Make(At(2025, 3, 7, 10, 0, 0), {});
+        second->show();
+        QVERIFY(second->NotesStillLoading());
+        QTRY_VERIFY(!second->NotesStillLoading());
+        QCOMPARE(second->notes().RootCategory()->Name(), std::string("Book"));
+    }
+
+    void AHideBeforeTheFirstTickKeepsTheDayGridShown() {
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("Month", 11);  // last run in November
+        }
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        QVERIFY(form->DayPage->CalendarGrid->isVisible());
+        form->HideToTray();  // before the first tick
+        form->RestoreFromTray();
+        QVERIFY(form->DayPage->CalendarGrid->isVisible());
+        // The change of month still runs at the first tick.
+        Tick(*form, At(2025, 3, 7, 10, 0, 1));
+        form->WaitForMonthChange();
+        QVERIFY(QFile::exists("DiaryOld.txt"));
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("Month", 99), 3);
+    }
+
+    void HidingWritesTheDiaryAndRestoringTakesAReplacedOne() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        form->HideToTray();
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->isVisible());
+        // Written behind the hidden window, without being waited for.
+        QTRY_COMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+
+        // Not changed on disk: what is in memory stays.
+        form->diary().DiarySlots[0] = Diary::NewEntry();
+        form->diary().DiarySlots[0]->Text = "in memory";
+        form->RestoreFromTray();
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->HiddenInTray);
+        QVERIFY(form->diary().DiarySlots[0]);
+
+        // Replaced while hidden: the new file's entries are shown.
+        form->HideToTray();
+        form->WaitForSaves();  // the other program writes after our save, not during it
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        form->RestoreFromTray();
+        // Read beside the window, which stays hidden until the new diary is in place.
+        QVERIFY(form->Restoring());
+        QVERIFY(!form->isVisible());
+        form->RestoreFromTray();  // asked again meanwhile: nothing more
+        QTRY_VERIFY(form->isVisible());
+        QVERIFY(!form->Restoring());
+        const TEvents* e = form->diary().DiarySlots[SlotIndex(3, 6)].get();
+        QVERIFY(e);
+        QCOMPARE(e->Text, std::string("From the other program"));
+        QVERIFY(!form->diary().DiarySlots[0]);
+        QCOMPARE(form->StatusPanels[2]->text(), QString("1 Overdue Events"));
+    }
+
+    // What other programs do to the files while the window is hidden never costs the user
+    // data: a removed file is written back, a replaced NOTES.DAT is read like a replaced
+    // diary, a version that came while our edits were not on the disk waits beside ours,
+    // and a file rewritten with the very same bytes is no change.
+    void WhatOtherProgramsDoWhileHiddenLosesNothing() {
+        const std::string otherNotes =
+            "\xff" "10" + std::string(40, '0') + "Their book\r\nTheir page\r\n";
+        auto mine = [](TQuimbForm& form) {
+            const TEvents* e = form.diary().DiarySlots[SlotIndex(3, 8)].get();
+            return e && e->Text == "mine";
+        };
+        auto hidden = [&](TQuimbForm& form) {
+            form.HideToTray();
+            form.WaitForSaves();
+        };
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        // On a day that is not shown: the day page would store its own list over it.
+        form->diary().DiarySlots[SlotIndex(3, 8)] = Diary::NewEntry();
+        form->diary().DiarySlots[SlotIndex(3, 8)]->Text = "mine";
+        ModalBoxCloser boxes;
+
+        hidden(*form);  // removed: kept and written back
+        QFile::remove("DIARY.DAT");
+        form->RestoreFromTray();
+        QVERIFY(mine(*form));
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].contains("was removed by another program"));
+        hidden(*form);
+        QVERIFY(FileText("DIARY.DAT").find("mine") != std::string::npos);
+
+        QFile::remove("DIARY.DAT.copy");  // rewritten with the same bytes: nothing to tell
+        QVERIFY(QFile::copy("DIARY.DAT", "DIARY.DAT.copy"));
+        QFile::remove("DIARY.DAT");
+        QVERIFY(QFile::rename("DIARY.DAT.copy", "DIARY.DAT"));
+        form->RestoreFromTray();
+        hidden(*form);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(QDir().entryList(QStringList{"*.changed-*"}, QDir::Files), QStringList());
+
+        {  // NOTES.DAT replaced alone: read again
+            std::ofstream("NOTES.DAT", std::ios::binary) << otherNotes;
+        }
+        form->RestoreFromTray();
+        QCOMPARE(form->notes().RootCategory()->Name(), std::string("Their book"));
+        QVERIFY(mine(*form));
+        hidden(*form);
+
+        // A save that failed (a folder in the file's place), then another program's diary:
+        // ours stays on screen and goes into the file; theirs is kept beside it.
+        form->RestoreFromTray();
+        QFile::remove("DIARY.DAT");
+        QVERIFY(QDir().mkdir("DIARY.DAT"));
+        hidden(*form);
+        QVERIFY(form->DataUnsaved());
+        QVERIFY(QDir().rmdir("DIARY.DAT"));
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        const int before = int(boxes.seen.size());
+        form->RestoreFromTray();
+        QVERIFY(mine(*form));
+        QTRY_VERIFY(boxes.seen.size() > before);
+        QVERIFY(boxes.seen.last().contains("while your changes were not in it"));
+        hidden(*form);
+        QVERIFY(!form->DataUnsaved());
+        QVERIFY(FileText("DIARY.DAT").find("mine") != std::string::npos);
+        const QStringList kept = QDir().entryList(QStringList{"DIARY.DAT.changed-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(FileText(kept[0].toLocal8Bit().constData()).find("From the other program") !=
+                std::string::npos);
+    }
+
+    // No tray host: the window goes to the task bar, saved as on hiding, and coming back
+    // from there is a restore (a diary replaced meanwhile is taken).
+    void WithoutATrayHostClosingMinimises() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->TrayHostPresent = [] { return false; };
+        form->show();
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(form->isMinimized());
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->Exited());
+        QTRY_COMPARE(FileText("DIARY.DAT").size(), std::size_t(SlotCount * 3));
+        WriteDiary({{SlotIndex(3, 6), {"011800From the other program"}}});
+        form->showNormal();
+        QTRY_VERIFY(!form->HiddenInTray);
+        QVERIFY(form->diary().DiarySlots[SlotIndex(3, 6)]);
+    }
+
+    void TheCloseBoxHidesOrEndsWithoutTray() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        QVERIFY(!form->close());
+        QVERIFY(form->HiddenInTray);
+        QVERIFY(!form->Exited());
+        // The hide's saves of both files finish before a second window reads the folder:
+        // a NOTES.DAT landing after its load would be a change by "another program".
+        form->WaitForSaves();
+        QVERIFY(QFile::exists("DIARY.DAT"));
+
+        auto plain = Make(At(2025, 3, 7, 10, 0, 0));
+        plain->show();
+        QVERIFY(plain->close());
+        QVERIFY(plain->Exited());
+        QVERIFY(!plain->Second.isActive());
+    }
+
+    void ExitWritesThePlacementAndTheDataOnlyWhenShown() {
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->move(20, 30);
+        form->resize(500, 400);
+        form->show();
+        form->PageControl->setCurrentWidget(form->NotesTreePage);
+        QVERIFY(form->NotesPage);
+        form->NotesPage->SetTreeWidth(150);
+        form->HideToTray();
+        form->WaitForSaves();
+        const QDateTime written = QFileInfo("DIARY.DAT").lastModified();
+        QTest::qWait(20);
+        form->ExitClick();
+        QCOMPARE(QFileInfo("DIARY.DAT").lastModified(), written);
+        QVERIFY(!form->Second.isActive());
+        SettingsBatch batch;
+        QCOMPARE(ReadSettingInteger("WinLeft", 0), form->x());
+        QCOMPARE(ReadSettingInteger("WinTop", 0), form->y());
+        QCOMPARE(ReadSettingInteger("WinWidth", 0), 500);
+        QCOMPARE(ReadSettingInteger("WinHeight", 0), 400);
+        QCOMPARE(ReadSettingInteger("WinSplit", 0), 150);
+
+        auto shown = Make(At(2025, 3, 7, 10, 0, 0));
+        QFile::remove("DIARY.DAT");
+        shown->ExitClick();
+        QVERIFY(QFile::exists("DIARY.DAT"));
+
+        // Removed by another program while hidden: no new version, written back.
+        auto hidden = Make(At(2025, 3, 7, 10, 0, 0), {});
+        hidden->HideToTray();
+        hidden->WaitForSaves();
+        QFile::remove("DIARY.DAT");
+        hidden->ExitClick();
+        QVERIFY(QFile::exists("DIARY.DAT"));
+    }
+
+    void AChangeOfMonthWhileHiddenIsWrittenAtExit() {
+        WriteDiary({{SlotIndex(1, 20), {"000900Old meeting"}}});
+        {
+            SettingsBatch batch;
+            WriteSettingInteger("Month", 2);
+        }
+        auto form = Make(At(2025, 2, 28, 23, 59, 0), {});
+        form->HideToTray();
+        Tick(*form, At(2025, 3, 1, 0, 0, 1));
+        form->ExitClick();
+        QVERIFY(FileText("DIARY.DAT").find("Old meeting") == std::string::npos);
+    }
+};
+
+int main(int argc, char** argv) {
+    return quimb::testing::RunFormTest<QuimbFormLifeTest>(argc, argv);
+}
+
+#include "quimb_form_life_test.moc"
