@@ -5,7 +5,7 @@
     <name>Sync</name>
     <message>
         <source>(no title)</source>
-        <translation>(без наслова)</translation>
+        <translation>(bez naslova)</translation>
     </message>
 </context>
 <context>
@@ -80,35 +80,35 @@
     <name>quimb::Notes</name>
     <message>
         <source>My Notes</source>
-        <translation>Моје белешке</translation>
+        <translation>Moje beleške</translation>
     </message>
     <message>
         <source>@Address Books</source>
-        <translation>@Адресари</translation>
+        <translation>@Adresari</translation>
     </message>
     <message>
         <source>Business</source>
-        <translation>Пословно</translation>
+        <translation>Poslovno</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation>Услуге</translation>
+        <translation>Usluge</translation>
     </message>
     <message>
         <source>Personal</source>
-        <translation>Лично</translation>
+        <translation>Lično</translation>
     </message>
     <message>
         <source>@To Do</source>
-        <translation>@Задаци</translation>
+        <translation>@Zadaci</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation>Посао</translation>
+        <translation>Posao</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Кућа</translation>
+        <translation>Kuća</translation>
     </message>
 </context>
 <context>

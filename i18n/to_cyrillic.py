@@ -7,7 +7,8 @@
 Serbian writes the same words in either script, so the Cyrillic files are made again
 whenever the Latin ones change. Kept in Latin: markup, placeholders, key names, file and
 product names and the letters of formulas; the few texts that differ by more than their
-letters are in MANUAL. The help page quimb95_sr_Cyrl.html is kept by hand.
+letters are in MANUAL; the texts that go into the data files stay Latin (Windows-1250).
+The help page quimb95_sr_Cyrl.html is kept by hand.
 """
 import html
 import re
@@ -74,11 +75,20 @@ def convert(match):
     return match.group(1) + html.escape(out, quote=False) + match.group(3)
 
 
+def context(match):
+    block = match.group(0)
+    # A new notebook's names and the text of an event without a title go into NOTES.DAT
+    # and DIARY.DAT, which hold Windows-1250: they stay Latin.
+    if '<name>quimb::Notes</name>' in block or '<name>Sync</name>' in block:
+        return block
+    return re.sub(r'(<translation(?: [^>]*)?>)(.*?)(</translation>)', convert, block, flags=re.S)
+
+
 def main():
     source = open(sys.argv[1], encoding='utf-8').read()
     source = re.sub(r'language="sr(_Latn)?"', 'language="sr_Cyrl"', source)
     source = source.replace('<!-- Serbian for', '<!-- Serbian (Cyrillic) for')
-    out = re.sub(r'(<translation(?: [^>]*)?>)(.*?)(</translation>)', convert, source, flags=re.S)
+    out = re.sub(r'<context>.*?</context>', context, source, flags=re.S)
     open(sys.argv[2], 'w', encoding='utf-8').write(out)
 
 

@@ -79,7 +79,13 @@ std::string SystemToday() {
 
 void TranslateDefaultNotes() {
     Notes::DefaultName = [](const char* name) {
-        return ToCp1250(QCoreApplication::translate("quimb::Notes", name));
+        // The names go into NOTES.DAT, which holds Windows-1250: a translation it cannot
+        // hold (Cyrillic) would be stored as question marks, so such a name stays as it is.
+        const QString translated = QCoreApplication::translate("quimb::Notes", name);
+        for (const char32_t c : translated.toUcs4())
+            if (UnicodeToCp1250(c) < 0)
+                return std::string(name);
+        return ToCp1250(translated);
     };
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <tuple>
 
@@ -539,6 +540,35 @@ class NotesPageTest : public QObject {
         QCOMPARE(f.memo()->toPlainText(), QString());
         QCOMPARE(f.root()->Page->Lines, LineList{"x"});
         f.page->pmNotesTree->close();
+    }
+
+    // A new notebook's names are translated where NOTES.DAT's code page holds the
+    // translation, and stay as they are where it does not.
+    void defaultNamesFitTheNotesFile() {
+        class Names : public QTranslator {
+          public:
+            QString translate(const char* context, const char* source, const char*,
+                              int) const override {
+                if (QByteArray(context) != "quimb::Notes")
+                    return {};
+                if (QByteArray(source) == "My Notes")
+                    return QString::fromUtf8("Moje beleške");
+                if (QByteArray(source) == "Work")
+                    return QString::fromUtf8("Посао");
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+        } names;
+        QCoreApplication::installTranslator(&names);
+        TranslateDefaultNotes();
+        const std::string mine = Notes::DefaultName("My Notes");
+        const std::string work = Notes::DefaultName("Work");
+        const std::string home = Notes::DefaultName("Home");
+        QCoreApplication::removeTranslator(&names);
+        Notes::DefaultName = nullptr;
+        QCOMPARE(mine, std::string("Moje bele\x9A" "ke"));  // š is 0x9A in Windows-1250
+        QCOMPARE(work, std::string("Work"));
+        QCOMPARE(home, std::string("Home"));
     }
 
     void rowsAndColumnsMoveByTheirFixedCells() {
