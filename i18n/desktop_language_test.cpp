@@ -99,24 +99,16 @@ class DesktopLanguageTest : public QObject {
         qunsetenv("LC_TIME");
     }
 
-    // sr-Cyrl: the Cyrillic translation, Qt's texts and the dates in Cyrillic too.
-    void serbianCyrillic() {
+    // sr-Cyrl (sr_RS without "@latin"): the Latin translation, with Latin dates, since
+    // the message boxes draw Windows-1250 text, which has no Cyrillic.
+    void serbianInCyrillicGetsLatin() {
         const quimb::UiLanguage chosen = quimb::InstallUiLanguage(
             {QStringLiteral("sr-Cyrl-RS"), QStringLiteral("sr-RS"), QStringLiteral("sr")});
-        QCOMPARE(chosen.name, QStringLiteral("sr_Cyrl"));
-        QCOMPARE(chosen.dates.script(), QLocale::CyrillicScript);
+        QCOMPARE(chosen.name, QStringLiteral("sr_Latn"));
+        QCOMPARE(chosen.dates.script(), QLocale::LatinScript);
         QCOMPARE(chosen.dates.territory(), QLocale::Serbia);
-        QCOMPARE(Tr("quimb::TDayPage", "NADJI"), QStringLiteral("НАЂИ"));
-        QCOMPARE(Tr("quimb::TQuimbForm", "%n Overdue Events", 3),
-                 QStringLiteral("3 закаснела аларма"));
-        // What stays Latin: the program's name, file names, markup and key names.
-        QCOMPARE(Tr("quimb::TQuimbForm", "PRIKAZI &QUIMB"), QStringLiteral("ПРИКАЖИ &QUIMB"));
-        QCOMPARE(Tr("quimb::TNotesPage", "TRAŽI  (^F)"), QStringLiteral("ТРАЖИ  (^F)"));
-        QCOMPARE(Tr("quimb::TFindForm", "\\b%1 \\b NOT Found"),
-                 QStringLiteral("\\b%1 \\b НИЈЕ пронађено"));
-        QVERIFY(chosen.toolkitTexts);
-        QCOMPARE(Tr("QColorDialog", "Select Color"), QStringLiteral("Изаберите боју"));
-        QCOMPARE(quimb::CalendarMonthName(3), QStringLiteral("Март"));
+        QCOMPARE(Tr("quimb::TDayPage", "NADJI"), QStringLiteral("NAĐI"));
+        QCOMPARE(quimb::CalendarMonthName(3), QStringLiteral("Mart"));
     }
 
     // The script the desktop means, which Qt's list loses, comes first.
