@@ -27,6 +27,8 @@
 
 namespace quimb {
 
+class SaveBuffer;
+
 enum TEventType : std::uint8_t {
     etNone = 0,
     etAlarm = 1,  // the only type that fires and counts as overdue
@@ -65,6 +67,10 @@ constexpr std::uint16_t NoSlot = SlotCount;  // DisplayedSlot when no day is sho
 constexpr std::uint8_t MarkerByte = 0xFF;    // a day's closing line in DIARY.DAT
 inline constexpr char DiaryFileName[] = "DIARY.DAT";
 inline constexpr char OldEntriesFileName[] = "DiaryOld.txt";
+
+// A line of DIARY.DAT that is not a day's closing line into the fields of its entry, as a
+// load reads it (every field is set; Next and Id are left alone).
+void ReadEntryLine(std::string_view line, TEvents& entry);
 
 // (month - 1) * 32 + (day - 1): month 1..12, day 1..32 give 0..383.
 constexpr int SlotIndex(int month, int day) {
@@ -179,6 +185,9 @@ class Diary {
     // SaveDiary in two steps: the bytes are made now, the job writes them (on any thread,
     // while nothing else touches FileGuard).
     SaveJob SaveDiaryJob();
+    // The same with the bytes made first, for whoever else needs them (the UIDs' file).
+    std::shared_ptr<const SaveBuffer> SaveDiaryBytes() const;
+    SaveJob SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes);
     // The rules that keep DIARY.DAT safe between loads and saves.
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.

@@ -50,11 +50,7 @@ class DiaryReader {
         }
         *insert_ = Diary::NewEntry();
         TEvents& e = **insert_;
-        e.Locked = std::uint8_t(DigitValue(line[0]));
-        e.EventType = line.size() > 1 ? std::uint8_t(DigitValue(line[1])) : 0;
-        e.Time = line.size() > 2 ? std::uint16_t(TextToInt(line.substr(2, 4))) : 0;
-        if (line.size() > 6)
-            e.Text.assign(line.substr(6));
+        ReadEntryLine(line, e);
         insert_ = &e.Next;
     }
 
@@ -63,6 +59,16 @@ class DiaryReader {
     int slot_ = 0;
     std::unique_ptr<TEvents>* insert_;
 };
+
+void ReadEntryLine(std::string_view line, TEvents& e) {
+    e.Locked = line.empty() ? 0 : std::uint8_t(DigitValue(line[0]));
+    e.EventType = line.size() > 1 ? std::uint8_t(DigitValue(line[1])) : 0;
+    e.Time = line.size() > 2 ? std::uint16_t(TextToInt(line.substr(2, 4))) : 0;
+    if (line.size() > 6)
+        e.Text.assign(line.substr(6));
+    else
+        e.Text.clear();
+}
 
 void Diary::ReadDiaryBytes(std::string_view bytes) {
     DiaryReader reader(*this);
@@ -132,7 +138,10 @@ void Diary::LoadDiary() {
 }
 
 SaveJob Diary::SaveDiaryJob() {
-    const std::filesystem::path file = DiaryFilePath();
+    return SaveDiaryJob(SaveDiaryBytes());
+}
+
+std::shared_ptr<const SaveBuffer> Diary::SaveDiaryBytes() const {
     // Into large blocks (see SaveBuffer), gathered day by day in one reused string: a
     // fresh buffer of the file's size, filled first, costs the window more than the making.
     auto bytes = std::make_shared<SaveBuffer>();
@@ -148,7 +157,12 @@ SaveJob Diary::SaveDiaryJob() {
         WriteDay(piece.data() + piece.size() - size, head.get());
     }
     bytes->Append(piece);
-    return {file, [this, file, bytes] {
+    return bytes;
+}
+
+SaveJob Diary::SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes) {
+    const std::filesystem::path file = DiaryFilePath();
+    return {file, [this, file, bytes = std::move(bytes)] {
                 return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
                     bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
                 });

@@ -105,8 +105,10 @@ void TQuimbForm::StartSaving() {
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
     std::vector<SaveJob> batch;
-    batch.push_back(diary_.SaveDiaryJob());
-    Sync->AddSaveJob(batch);  // the UIDs and the calendar folder, once DIARY.DAT is saved
+    std::shared_ptr<const SaveBuffer> diaryBytes = diary_.SaveDiaryBytes();
+    batch.push_back(diary_.SaveDiaryJob(diaryBytes));
+    // The UIDs and the calendar folder, once DIARY.DAT is saved, read from its bytes.
+    Sync->AddSaveJob(batch, std::move(diaryBytes));
     if (NotesPage)
         NotesPage->StoreShownPage();
     batch.push_back(notes_.SaveNotesJob());

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 #include "diary/diary.h"
@@ -138,11 +139,22 @@ void DiarySync::DiaryLoaded(std::shared_ptr<UidReading> reading) {
         StartLook();
 }
 
-void DiarySync::AddSaveJob(std::vector<SaveJob>& batch) {
+void DiarySync::AddSaveJob(std::vector<SaveJob>& batch, std::shared_ptr<const SaveBuffer> diaryBytes) {
     if (batch.empty())
         return;
-    auto snapshot = std::make_shared<const SyncSnapshot>(
-        TakeSyncSnapshot(diary_, table_, folder_, length_, std::int64_t(std::time(nullptr))));
+    std::shared_ptr<SyncSnapshot> snapshot;
+    std::shared_ptr<const SavedIds> ids;
+    if (diaryBytes) {
+        snapshot = std::make_shared<SyncSnapshot>();
+        snapshot->folder = folder_;
+        snapshot->lengthMinutes = length_;
+        snapshot->now = std::int64_t(std::time(nullptr));
+        ids = std::make_shared<const SavedIds>(TakeSavedIds(diary_, table_, lastCount_));
+        lastCount_ = ids->ids.size();
+    } else {
+        snapshot = std::make_shared<SyncSnapshot>(
+            TakeSyncSnapshot(diary_, table_, folder_, length_, std::int64_t(std::time(nullptr))));
+    }
     auto diarySaved = std::make_shared<std::atomic<bool>>(false);
     SaveJob& diaryJob = batch.front();
     diaryJob.run = [run = std::move(diaryJob.run), diarySaved] {
@@ -151,14 +163,22 @@ void DiarySync::AddSaveJob(std::vector<SaveJob>& batch) {
         return outcome;
     };
     const std::filesystem::path file = UidFile();
-    batch.insert(batch.begin() + 1, SaveJob{file, [this, snapshot, diarySaved, file] {
+    batch.insert(batch.begin() + 1, SaveJob{file, [this, snapshot, ids, diaryBytes, diarySaved, file] {
         // Never told as a data file: what goes wrong here is the sync's to tell.
         SaveOutcome outcome;
         outcome.file = file;
         // The UIDs and the vdir describe DIARY.DAT as saved, or nothing.
         if (!diarySaved->load())
             return outcome;
+        const bool fits = !ids || SnapshotOfSaved(*diaryBytes, *ids, *snapshot);
         std::lock_guard lock(mutex_);
+        if (!fits) {
+            // Never expected (every text is one line): UIDs tied to the wrong lines would
+            // give entries each other's identities elsewhere, so nothing goes out.
+            uidError_ = FileError(EINVAL, "match the entries", "the diary's lines do not match its entries");
+            QMetaObject::invokeMethod(this, &DiarySync::TellAboutSave, Qt::QueuedConnection);
+            return outcome;
+        }
         lastWrite_ = WriteVdir(table_, *snapshot);
         const std::string bytes = table_.Write(snapshot->lines);
         ContentHash hash;

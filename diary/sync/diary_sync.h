@@ -50,7 +50,10 @@ class DiarySync : public QObject {
     std::uint32_t NextId() const { return table_.NextId(); }
     // A save of DIARY.DAT: `batch` holds the diary's job first; the sync's job (the vdir,
     // then DIARY.UID) goes right after it and runs only when the diary's file was saved.
-    void AddSaveJob(std::vector<SaveJob>& batch);
+    // diaryBytes: what the diary's job writes (Diary::SaveDiaryBytes); the sync's job reads
+    // the entries from them beside the window. Without them they are copied here.
+    void AddSaveJob(std::vector<SaveJob>& batch,
+                    std::shared_ptr<const SaveBuffer> diaryBytes = nullptr);
     // At a restore: the folder is looked at when its stamp moved since the last look (a
     // watch may have missed it) or events still wait for room.
     void Restored();
@@ -89,6 +92,7 @@ class DiarySync : public QObject {
     UidTable table_;
     std::uint64_t writtenHash_ = 0;  // of the DIARY.UID last written
     bool haveWritten_ = false;
+    std::size_t lastCount_ = 0;  // entries with text at the last save
     // What the last save's job did (under mutex_).
     VdirWriteResult lastWrite_;
     FileError uidError_;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "diary/diary.h"
+#include "files/save_buffer.h"
 #include "files/save_worker.h"
 
 namespace fs = std::filesystem;
@@ -48,15 +49,30 @@ class DiarySyncTest : public QObject {
         sync.SetFolder(Vdir());
         QVERIFY(fs::is_directory(Vdir()));
 
+        // As the window saves: the sync reads the entries from the bytes of DIARY.DAT.
         std::vector<SaveJob> batch;
-        batch.push_back(diary.SaveDiaryJob());
-        sync.AddSaveJob(batch);
+        std::shared_ptr<const SaveBuffer> bytes = diary.SaveDiaryBytes();
+        batch.push_back(diary.SaveDiaryJob(bytes));
+        sync.AddSaveJob(batch, bytes);
         QCOMPARE(batch.size(), std::size_t(2));
         saver.Post(std::move(batch));
         saver.Wait();
         QCOMPARE(IcsFiles(), 1);
-        QVERIFY(fs::exists(folder_ / UidFileName));
         QVERIFY(fs::exists(folder_ / DiaryFileName));
+        // The next start ties the entry to the UID its event went out with.
+        {
+            Diary again;
+            again.DataFolder = folder_;
+            again.LoadDiary();
+            UidReading read;
+            read.ReadFor(again);
+            QVERIFY(read.read);
+            const TEvents* e = again.DiarySlots[SlotIndex(3, 12)].get();
+            QVERIFY(e && e->Id != 0);
+            QCOMPARE(read.table.RecordOf(e->Id).uid,
+                     sync.Table().RecordOf(diary.DiarySlots[SlotIndex(3, 12)]->Id).uid);
+            QVERIFY(!read.table.RecordOf(e->Id).file.empty());
+        }
 
         {
             std::ofstream(Vdir() / ".tmp") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\n"

@@ -12,6 +12,8 @@
 #include "diary/diary.h"
 #include "diary/sync/sync_decision.h"
 #include "files/content_hash.h"
+#include "files/piece_lines.h"
+#include "files/save_buffer.h"
 #include "text/date_time.h"
 
 namespace quimb {
@@ -176,6 +178,16 @@ bool EntryFields(const Diary& diary, int slot, const TEvents& entry, EventFields
     return true;
 }
 
+namespace {
+
+// yyyymmdd of the first day of the diary's window.
+std::int32_t WindowStart(int todayYear, int todayMonth) {
+    const int startMonth = todayMonth == 1 ? 12 : todayMonth - 1;
+    return (todayMonth == 1 ? todayYear - 1 : todayYear) * 10000 + startMonth * 100 + 1;
+}
+
+}  // namespace
+
 SyncSnapshot TakeSyncSnapshot(Diary& diary, UidTable& table, std::filesystem::path folder,
                               int lengthMinutes, std::int64_t now) {
     table.NumberNewEntries(diary);
@@ -183,9 +195,7 @@ SyncSnapshot TakeSyncSnapshot(Diary& diary, UidTable& table, std::filesystem::pa
     s.folder = std::move(folder);
     s.lengthMinutes = lengthMinutes;
     s.now = now;
-    const int startMonth = diary.TodayMonth == 1 ? 12 : diary.TodayMonth - 1;
-    s.windowStart = (diary.TodayMonth == 1 ? diary.TodayYear - 1 : diary.TodayYear) * 10000 +
-                    startMonth * 100 + 1;
+    s.windowStart = WindowStart(diary.TodayYear, diary.TodayMonth);
     s.lines = UidTable::LinesOf(diary);
     if (s.folder.empty())
         return s;
@@ -201,6 +211,75 @@ SyncSnapshot TakeSyncSnapshot(Diary& diary, UidTable& table, std::filesystem::pa
             s.entries.push_back(std::move(entry));
         }
     return s;
+}
+
+SavedIds TakeSavedIds(Diary& diary, UidTable& table, std::size_t expected) {
+    SavedIds saved;
+    saved.todayYear = diary.TodayYear;
+    saved.todayMonth = diary.TodayMonth;
+    saved.ids.reserve(expected);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (TEvents* e = diary.DiarySlots[std::size_t(slot)].get(); e; e = e->Next.get()) {
+            if (e->Text.empty())
+                continue;
+            if (e->Id == 0)
+                e->Id = table.NewId();
+            saved.ids.push_back(e->Id);
+            ++saved.perDay[std::size_t(slot)];
+        }
+    // The shown day's entries may not be in their slot yet.
+    for (TEvents* e = diary.DayList(); e; e = e->Next.get())
+        if (e->Id == 0 && !e->Text.empty())
+            e->Id = table.NewId();
+    return saved;
+}
+
+bool SnapshotOfSaved(const SaveBuffer& bytes, const SavedIds& saved, SyncSnapshot& s) {
+    Diary clock;  // which year each month has
+    clock.TodayYear = saved.todayYear;
+    clock.TodayMonth = saved.todayMonth;
+    s.windowStart = WindowStart(saved.todayYear, saved.todayMonth);
+    s.lines.clear();
+    s.lines.reserve(saved.ids.size());
+    s.entries.clear();
+    if (!s.folder.empty())
+        s.entries.reserve(saved.ids.size());
+    std::array<std::uint32_t, SlotCount> perDay{};
+    std::size_t next = 0;
+    int slot = 0;
+    bool fits = true;
+    TEvents entry;
+    // Day by day as a load reads the file (see DiaryReader).
+    auto line = [&](std::string_view text) {
+        if (text.empty() || !fits)
+            return;
+        if (std::uint8_t(text[0]) == MarkerByte) {
+            if (slot < SlotCount - 1)
+                ++slot;
+            return;
+        }
+        ReadEntryLine(text, entry);
+        if (entry.Text.empty())
+            return;
+        if (next == saved.ids.size()) {
+            fits = false;
+            return;
+        }
+        entry.Id = saved.ids[next++];
+        ++perDay[std::size_t(slot)];
+        s.lines.push_back({entry.Id, std::uint16_t(slot), LineHash(entry)});
+        if (s.folder.empty())
+            return;
+        SyncSnapshot::Entry out{entry.Id, {}, 0};
+        if (EntryFields(clock, slot, entry, out.fields)) {
+            out.hash = SyncHash(out.fields);
+            s.entries.push_back(std::move(out));
+        }
+    };
+    PieceLines lines;
+    bytes.ForEachPiece([&](std::string_view piece) { lines.Feed(piece, line); });
+    lines.Finish(line);
+    return fits && next == saved.ids.size() && perDay == saved.perDay;
 }
 
 VdirWriteResult WriteVdir(UidTable& table, const SyncSnapshot& snapshot) {

@@ -8,11 +8,13 @@
 // on the UidTable under its owner's lock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "diary/diary.h"
 #include "diary/sync/event_map.h"
 #include "diary/sync/uid_store.h"
 #include "files/safe_file.h"
@@ -20,6 +22,7 @@
 namespace quimb {
 
 class Diary;
+class SaveBuffer;
 
 // A day shows this many entries (the day grid's rows); an event for a day that holds as
 // many already stays in the folder until there is room.
@@ -52,6 +55,23 @@ struct SyncSnapshot {
 };
 SyncSnapshot TakeSyncSnapshot(Diary& diary, UidTable& table, std::filesystem::path folder,
                               int lengthMinutes, std::int64_t now);
+
+// A save's snapshot in two steps, so that the window's thread only numbers the entries
+// (hashing and copying every entry there costs some 20 ms at 100,000 entries):
+// TakeSavedIds, on the window's thread, gives entries with text and no number yet one and
+// lists the numbers in the order of DIARY.DAT; SnapshotOfSaved, on the save's thread,
+// reads the rest from the bytes of that save, as the next load will read them.
+struct SavedIds {
+    std::vector<std::uint32_t> ids;                 // every entry with text, in the file's order
+    std::array<std::uint32_t, SlotCount> perDay{};  // how many of them each day holds
+    std::uint16_t todayYear = 0, todayMonth = 0;
+};
+// expected: about how many entries there are (the last save's count), to size the list.
+SavedIds TakeSavedIds(Diary& diary, UidTable& table, std::size_t expected = 0);
+// Fills the lines, the entries (when out.folder is set) and the window's start of `out`.
+// False when the bytes do not hold the listed entries day by day (a text that is not one
+// line), which the load's UIDs would then not match.
+bool SnapshotOfSaved(const SaveBuffer& bytes, const SavedIds& saved, SyncSnapshot& out);
 
 struct VdirWriteResult {
     int written = 0;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "diary/diary.h"
+#include "files/save_buffer.h"
 
 namespace quimb {
 namespace {
@@ -58,6 +59,12 @@ class VdirSync : public ::testing::Test {
         return out;
     }
     std::string FileOf(const TEvents& e) { return table.records.at(e.Id).file; }
+    // A save's snapshot as the window takes it: numbers now, the rest from the bytes.
+    bool SnapshotFromBytes(SyncSnapshot& out) {
+        const SavedIds ids = TakeSavedIds(diary, table);
+        out.folder = folder;
+        return SnapshotOfSaved(*diary.SaveDiaryBytes(), ids, out);
+    }
     // Another program writes a file as vdirsyncer does: a new file renamed into place.
     void Put(const std::string& name, const std::string& ics) {
         const fs::path temp = folder / ("." + name + ".tmp");
@@ -83,6 +90,44 @@ class VdirSync : public ::testing::Test {
     Diary diary;
     UidTable table;
 };
+
+// A save reads its snapshot from the bytes it writes, beside the window: it must be the
+// one the diary itself gives, for every kind of entry and day.
+TEST_F(VdirSync, TheSnapshotReadFromASavesBytesIsTheDiarysOwn) {
+    Add(3, 12, 930, "Dentist", etAlarm).Locked = 1;
+    Add(3, 12, 0, "");  // a blank entry is no line of the UIDs
+    Add(3, 12, 1200, std::string(150, 'x') + " \x8A\xE8\xFE  ", etDone);
+    Add(2, 30, 0, "The thirtieth of February");  // a day no year has: a line, no event
+    Add(12, 32, 0, "Day 32 of December");
+    Add(1, 5, 2359, "Next January", etCanned).Id = table.NewId();  // numbered before
+    Add(2, 1, 800, "First day of the window");
+    diary.DiarySlots[0] = Diary::NewEntry();  // January's first day, the window's last month
+
+    SyncSnapshot fromBytes;
+    ASSERT_TRUE(SnapshotFromBytes(fromBytes));
+    const SyncSnapshot own = TakeSyncSnapshot(diary, table, folder, 0, kNow);
+    EXPECT_EQ(fromBytes.windowStart, own.windowStart);
+    ASSERT_EQ(fromBytes.lines.size(), 6u);
+    ASSERT_EQ(fromBytes.lines.size(), own.lines.size());
+    for (std::size_t i = 0; i < own.lines.size(); ++i) {
+        EXPECT_NE(fromBytes.lines[i].id, 0u);
+        EXPECT_EQ(fromBytes.lines[i].id, own.lines[i].id) << i;
+        EXPECT_EQ(fromBytes.lines[i].slot, own.lines[i].slot) << i;
+        EXPECT_EQ(fromBytes.lines[i].lineHash, own.lines[i].lineHash) << i;
+    }
+    ASSERT_EQ(fromBytes.entries.size(), 4u);
+    ASSERT_EQ(fromBytes.entries.size(), own.entries.size());
+    for (std::size_t i = 0; i < own.entries.size(); ++i) {
+        EXPECT_EQ(fromBytes.entries[i].id, own.entries[i].id) << i;
+        EXPECT_EQ(fromBytes.entries[i].fields, own.entries[i].fields) << i;
+        EXPECT_EQ(fromBytes.entries[i].hash, own.entries[i].hash) << i;
+    }
+
+    // A text of two lines (never let in) would shift every UID after it: nothing fits.
+    Add(3, 14, 0, "One\r\nTwo and more");
+    SyncSnapshot broken;
+    EXPECT_FALSE(SnapshotFromBytes(broken));
+}
 
 TEST_F(VdirSync, OurEntriesGoOutOnceAndChangesFollow) {
     TEvents& dentist = Add(3, 5, 930, "Dentist", etAlarm);
