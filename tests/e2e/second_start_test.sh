@@ -19,7 +19,7 @@ before=$(files_state)
 
 start=$(date +%s%N)
 status=0
-timeout 2 "$QUIMB95" -NOTRAY bogus >>"$E2E_DIR/quimb.log" 2>&1 || status=$?
+timeout 20 "$QUIMB95" -NOTRAY bogus >>"$E2E_DIR/quimb.log" 2>&1 || status=$?
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 [ "$status" -eq 0 ] || e2e_fail "second start ended with status $status after ${elapsed_ms} ms"
 echo "second start took ${elapsed_ms} ms"

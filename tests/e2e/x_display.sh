@@ -53,11 +53,14 @@ printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' "$
 # removes its socket as it goes, which could take the new server's with it). The server's
 # lock file reserves the number: when it is taken the server ends, and another is drawn.
 # -displayfd: the server writes the number to that descriptor when it accepts connections.
+# -noreset: by default the server starts over each time its last client leaves (the probe
+# below, a program a test ended), and a client that connects during that moment is refused:
+# "could not connect to display" in a test that starts the program again.
 start_server() {
     local tries deadline
     for tries in 1 2 3 4 5 6 7 8 9 10; do
         : >"$x_dir/display"
-        Xvfb ":$((10000 + RANDOM % 20000))" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+        Xvfb ":$((10000 + RANDOM % 20000))" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
             -auth "$XAUTHORITY" 3>"$x_dir/display" >"$x_dir/server.log" 2>&1 &
         server_pid=$!
         deadline=$(($(date +%s) + 30))
