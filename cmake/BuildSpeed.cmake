@@ -1,5 +1,5 @@
-# Build speed: a compiler cache when the machine has one, and precompiled headers of the
-# standard library, Qt and the test frameworks shared by the libraries and tests.
+# Build speed: a compiler cache and lld when the machine has them, moc only where needed, and
+# precompiled headers of the standard library, Qt and the test frameworks (off by default).
 
 # Off until a whole build with them has passed on the current tree (GCC 12 reports false
 # -Warray-bounds in precompiled standard headers, see controls/CMakeLists.txt).
@@ -23,6 +23,17 @@ if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_COMPILE
 elseif(QUIMB_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${quimb_ccache_pch_env}
       ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# lld when the machine has it: it links the many test programs several times faster than
+# GNU ld, most of all the sanitizer build's. A linker named by the user is kept.
+option(QUIMB_LLD "Link with lld when it is installed" ON)
+if(QUIMB_LLD AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fuse-ld=")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld QUIMB_HAVE_LLD)
+  if(QUIMB_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 set(QUIMB_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
@@ -80,4 +91,52 @@ function(quimb_qt_test_pch test first)
   else()
     target_precompile_headers(${test} REUSE_FROM ${first})
   endif()
+endfunction()
+
+# quimb_automoc_only_where_needed(<dir>): AUTOMOC stays on only for the targets of the folder
+# (and its subfolders) that have something for moc. For the others, mostly GoogleTest
+# programs, it would run a step of its own and compile an empty file on every fresh build.
+function(quimb_automoc_only_where_needed dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(type ${target} TYPE)
+    if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(src_dir ${target} SOURCE_DIR)
+    set(files)
+    foreach(src ${srcs})
+      if(NOT IS_ABSOLUTE ${src})
+        set(src ${src_dir}/${src})
+      endif()
+      list(APPEND files ${src})
+      # moc also reads the header of the same name beside a source.
+      if(src MATCHES "^(.*)\\.(cpp|cc|cxx)$")
+        list(APPEND files ${CMAKE_MATCH_1}.h ${CMAKE_MATCH_1}.hpp)
+      endif()
+    endforeach()
+    set(needed OFF)
+    foreach(file ${files})
+      if(file MATCHES "\\.(h|hpp|cpp|cc|cxx)$" AND EXISTS ${file})
+        file(STRINGS ${file} hit LIMIT_COUNT 1
+             REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|\\.moc\"|moc_")
+        if(hit)
+          set(needed ON)
+          break()
+        endif()
+      elseif(NOT file MATCHES "\\.(h|hpp|cpp|cc|cxx|qrc|ts|qm)$")
+        set(needed ON)  # something generated or unknown: leave moc to decide
+        break()
+      endif()
+    endforeach()
+    if(NOT needed)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    quimb_automoc_only_where_needed(${subdir})
+  endforeach()
 endfunction()

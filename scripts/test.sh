@@ -31,14 +31,20 @@ trap report EXIT
 
 phase "set-up (packages)" bash scripts/setup.sh
 
+# Ninja for a new build folder (it schedules the whole tree at once); a folder configured
+# before keeps its generator, which CMake cannot change in place.
+generator() {
+    [ -e "$1/CMakeCache.txt" ] || ! command -v ninja >/dev/null || echo "-GNinja"
+}
+
 # The normal build is the configuration that users and the package get; warnings are errors.
 phase "configure (normal build)" \
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIMB_WERROR=ON --log-level=WARNING
+    cmake $(generator build) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIMB_WERROR=ON --log-level=WARNING
 phase "build (normal)" cmake --build build -j"$jobs"
 phase "tests (normal build)" ctest --test-dir build --output-on-failure -j"$jobs"
 
 # The sanitizer build runs the unit and widget tests with AddressSanitizer and UBSan.
 phase "configure (sanitizer build)" \
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIMB_SANITIZE=ON -DQUIMB_WERROR=ON --log-level=WARNING
+    cmake $(generator build-asan) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIMB_SANITIZE=ON -DQUIMB_WERROR=ON --log-level=WARNING
 phase "build (sanitizer)" cmake --build build-asan -j"$jobs"
 phase "tests (sanitizer build)" ctest --test-dir build-asan --output-on-failure -j"$jobs"
