@@ -79,9 +79,8 @@ function(quimb_pch target kind)
   target_precompile_headers(${target} REUSE_FROM quimb_pch_${kind})
 endfunction()
 
-# quimb_qt_test_pch(<test> <first test of its folder>): Qt Test programs get the folder's
-# location in their definitions (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR), so a folder's
-# Qt tests share the header that its first one compiles.
+# quimb_qt_test_pch(<test> <first test of its folder>): a folder's Qt Test programs share the
+# header that its first one compiles.
 function(quimb_qt_test_pch test first)
   if(NOT QUIMB_PCH)
     return()
