@@ -25,7 +25,10 @@ grep -qxF $'SUMMARY:Dentist\\, at nine\r' out.ics || fail "no entry in: $(cat ou
 grep -q $'^BEGIN:VALARM\r$' out.ics || fail "no alarm"
 # With QUIMB95_DATA and no argument, the data folder's diary; -o writes a file.
 QUIMB95_DATA="$dir" "$export_bin" -o cal.ics || fail "export with -o"
-[ "$(grep -v DTSTAMP cal.ics)" = "$(grep -v DTSTAMP out.ics)" ] || fail "-o wrote: $(cat cal.ics)"
+# Both stamps are the moment of the export, which may be the next second.
+stamps=(-e '^DTSTAMP:' -e '^LAST-MODIFIED:')
+[ "$(grep -v "${stamps[@]}" cal.ics)" = "$(grep -v "${stamps[@]}" out.ics)" ] ||
+    fail "-o wrote: $(cat cal.ics)"
 [ "$(stat -c '%s %Y %i' DIARY.DAT)" = "$before" ] && [ "$(sha256sum <DIARY.DAT)" = "$sum" ] ||
     fail "the diary was touched"
 
