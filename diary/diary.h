@@ -195,6 +195,15 @@ class Diary {
     // the same file elsewhere (DiaryReadAhead) is taken over instead of reading it again.
     // True when it took `readAhead` over.
     bool ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead = nullptr);
+    // What a window's first paint shows, read before the rest of DIARY.DAT: the days of
+    // the month before today's and of today's month whole (the shown day and the overdue
+    // count), and of every other day its first entry only, which tells that the day has
+    // entries. The file is read plainly: FileGuard learns nothing. The clock is set as
+    // ReloadDiary sets it. The diary is then partial until LoadDiary or ReloadDiary reads
+    // it whole; a partial diary is never written. False, with nothing read, when the file
+    // could not be read so (the caller reads it whole instead).
+    bool ReadShownPart(TDateTime today);
+    bool Partial() const { return partial_; }
     // Releases every entry of every slot; DayList becomes empty.
     void FreeDiary();
 
@@ -245,11 +254,15 @@ class Diary {
 
   private:
     void ReleaseDayList();
+    void SetToday(TDateTime today);
+    // Throws when the diary is partial: its file or a change of month would lose the rest.
+    void RequireWhole() const;
 
     TEvents* dayList_ = nullptr;
     // Owns the shown day's entries while its slot is empty (until StoreDay).
     std::unique_ptr<TEvents> detached_;
     int ioResult_ = 0;
+    bool partial_ = false;  // see ReadShownPart
     // The date of the day the scan visits, worked out once per day.
     std::uint32_t scanDayKey_ = 0;
     TDateTime scanDayBase_ = 0;
@@ -263,6 +276,9 @@ class DiaryReadAhead {
     // `then` runs on the same thread once the diary is read (what else the start reads
     // about it: the UIDs of its entries).
     explicit DiaryReadAhead(std::filesystem::path folder, std::function<void(Diary&)> then = {});
+    // Diary::ReadShownPart on the thread instead of LoadDiary: Take gives a partial diary,
+    // or, when the file could not be read so, one with nothing read.
+    static DiaryReadAhead ShownPart(std::filesystem::path folder, TDateTime today);
     DiaryReadAhead(DiaryReadAhead&&) noexcept = default;
     // A reading under way here ends before its diary goes.
     DiaryReadAhead& operator=(DiaryReadAhead&& other) noexcept {

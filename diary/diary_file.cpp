@@ -1,7 +1,9 @@
 // DIARY.DAT: 384 groups of entry lines, each group closed by a line holding the
 // byte 0xFF; lines end in CR LF; no header, no escaping.
+#include <bitset>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include "diary/diary.h"
 #include "files/piece_lines.h"
@@ -27,7 +29,9 @@ bool Diary::TakeIo() {
 // Puts the file's lines into the ring as they come, in pieces of any size.
 class DiaryReader {
   public:
-    explicit DiaryReader(Diary& diary) : diary_(diary), insert_(&diary.DiarySlots[0]) {
+    // whole: the days read whole; of the others only the first entry is kept. Null: all.
+    explicit DiaryReader(Diary& diary, const std::bitset<SlotCount>* whole = nullptr)
+        : diary_(diary), whole_(whole), insert_(&diary.DiarySlots[0]) {
         diary.FreeDiary();
     }
 
@@ -48,6 +52,8 @@ class DiaryReader {
                 insert_ = &diary_.DiarySlots[++slot_];
             return;
         }
+        if (whole_ && !whole_->test(std::size_t(slot_)) && diary_.DiarySlots[std::size_t(slot_)])
+            return;
         *insert_ = Diary::NewEntry();
         TEvents& e = **insert_;
         ReadEntryLine(line, e);
@@ -55,6 +61,7 @@ class DiaryReader {
     }
 
     Diary& diary_;
+    const std::bitset<SlotCount>* whole_;
     PieceLines lines_;
     int slot_ = 0;
     std::unique_ptr<TEvents>* insert_;
@@ -74,6 +81,33 @@ void Diary::ReadDiaryBytes(std::string_view bytes) {
     DiaryReader reader(*this);
     reader.Feed(bytes);
     reader.Finish();
+    partial_ = false;
+}
+
+void Diary::RequireWhole() const {
+    if (partial_)
+        throw std::logic_error("the diary was not read whole yet: it is not written");
+}
+
+bool Diary::ReadShownPart(TDateTime today) {
+    const DateParts d = DecodeDate(DateOf(today));
+    const int before = d.month == 1 ? 12 : d.month - 1;
+    std::bitset<SlotCount> whole;
+    for (const int month : {before, d.month})
+        for (int day = 1; day <= 32; ++day) whole.set(std::size_t(SlotIndex(month, day)));
+    DiaryReader reader(*this, &whole);
+    // A missing file is an empty diary, as LoadDiary reads it.
+    const FileError error =
+        ReadFileInPieces(DiaryFilePath(), [&reader](std::string_view piece) { return reader.Feed(piece); });
+    if (error && error.code != ENOENT) {
+        FreeDiary();
+        partial_ = false;
+        return false;
+    }
+    reader.Finish();
+    partial_ = true;
+    SetToday(today);
+    return true;
 }
 
 namespace {
@@ -115,6 +149,7 @@ char* WriteDay(char* w, const TEvents* head) {
 }  // namespace
 
 std::string Diary::WriteDiaryBytes() const {
+    RequireWhole();
     std::size_t size = 0;
     for (const auto& head : DiarySlots) size += DayBytes(head.get());
     std::string out;
@@ -133,6 +168,7 @@ void Diary::LoadDiary() {
     const FileError error = FileGuard.Load(
         DiaryFilePath(), [&reader](std::string_view piece) { return reader.Feed(piece); });
     reader.Finish();
+    partial_ = false;
     ioResult_ = error.code;
     TakeIo();
 }
@@ -142,6 +178,7 @@ SaveJob Diary::SaveDiaryJob() {
 }
 
 std::shared_ptr<const SaveBuffer> Diary::SaveDiaryBytes() const {
+    RequireWhole();
     // Into large blocks (see SaveBuffer), gathered day by day in one reused string: a
     // fresh buffer of the file's size, filled first, costs the window more than the making.
     auto bytes = std::make_shared<SaveBuffer>();
@@ -187,6 +224,14 @@ DiaryReadAhead::DiaryReadAhead(std::filesystem::path folder, std::function<void(
     });
 }
 
+DiaryReadAhead DiaryReadAhead::ShownPart(std::filesystem::path folder, TDateTime today) {
+    DiaryReadAhead ahead;
+    ahead.diary_ = std::make_unique<Diary>();
+    ahead.diary_->DataFolder = std::move(folder);
+    ahead.thread_ = SideThread([diary = ahead.diary_.get(), today] { diary->ReadShownPart(today); });
+    return ahead;
+}
+
 std::unique_ptr<Diary> DiaryReadAhead::Take() {
     thread_.Join();
     return std::move(diary_);
@@ -202,16 +247,21 @@ bool Diary::ReloadDiary(TDateTime today, std::unique_ptr<Diary> readAhead) {
         read.FallbackFolder = std::move(FileGuard.FallbackFolder);
         read.Now = std::move(FileGuard.Now);
         FileGuard = std::move(read);
+        partial_ = readAhead->partial_;
     } else {
         LoadDiary();
     }
+    SetToday(today);
+    return take;
+}
+
+void Diary::SetToday(TDateTime today) {
     DisplayedSlot = NoSlot;
     ClockNow = DateOf(today);
     const DateParts d = DecodeDate(ClockNow);
     TodayYear = std::uint16_t(d.year);
     TodayMonth = std::uint16_t(d.month);
     TodayDay = std::uint16_t(d.day);
-    return take;
 }
 
 }  // namespace quimb

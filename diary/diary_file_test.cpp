@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,69 @@ TEST_F(DiaryFile, ADiaryReadAheadIsTakenOverWithWhatItLearntOfTheFile) {
         ASSERT_NE(d.DiarySlots[3], nullptr);
         EXPECT_EQ(std::string(d.DiarySlots[3]->Text), "Here");
     }
+}
+
+// What a window's first paint shows, read before the rest: the month before today's and
+// today's month whole (in January, December and January), every other day's first entry
+// only; such a diary is never written until it is read whole.
+TEST_F(DiaryFile, TheShownPartHoldsWholeMonthsAndTheFirstEntryOfEveryOtherDay) {
+    struct Case {
+        TDateTime today;
+        int wholeA, wholeB, partOnly;  // two months read whole, one not
+    };
+    const Case cases[] = {{EncodeDate(2025, 3, 7), 2, 3, 4},
+                          {EncodeDate(2025, 1, 31), 12, 1, 2},
+                          {EncodeDate(2025, 12, 1), 11, 12, 1}};
+    for (const Case& c : cases) {
+        // Three entries on the 5th and on day 32 of each month (a damaged day that the
+        // overdue count still visits).
+        std::string file;
+        for (int s = 0; s < SlotCount; ++s) {
+            if (s % 32 == 4 || s % 32 == 31)
+                file += "010800First\r\n000000\r\n101200Third\r\n";
+            file += "\xFF\r\n";
+        }
+        WriteFile(d.DiaryFilePath(), file);
+        ASSERT_TRUE(d.ReadShownPart(c.today + 0.5));
+        EXPECT_TRUE(d.Partial());
+        EXPECT_EQ(d.ClockNow, c.today);
+        EXPECT_EQ(int(d.DisplayedSlot), int(NoSlot));
+        for (const int month : {c.wholeA, c.wholeB})
+            for (const int day : {5, 32})
+                EXPECT_EQ(Chain(d.DiarySlots[SlotIndex(month, day)].get()).size(), 3u) << month;
+        const std::vector<E> first = Chain(d.DiarySlots[SlotIndex(c.partOnly, 5)].get());
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0], (E{0, 1, 800, "First"}));
+        EXPECT_EQ(d.DiarySlots[SlotIndex(c.partOnly, 6)], nullptr);
+        // Nothing writes it: the rest of the file would be lost.
+        EXPECT_THROW(d.SaveDiaryBytes(), std::logic_error);
+        EXPECT_THROW(d.WriteDiaryBytes(), std::logic_error);
+        EXPECT_THROW(d.BeginRollMonth(), std::logic_error);
+        EXPECT_EQ(ReadFile(d.DiaryFilePath()), file);
+        // Read whole, it is the file again.
+        d.ReloadDiary(c.today, DiaryReadAhead(folder.path()).Take());
+        EXPECT_FALSE(d.Partial());
+        EXPECT_EQ(d.WriteDiaryBytes(), file);
+    }
+    // Taken over from a reading ahead, it stays partial until the whole diary comes.
+    WriteFile(d.DiaryFilePath(), Markers(200) + "010800Forty\r\n010900Second\r\n");
+    ASSERT_TRUE(d.ReloadDiary(EncodeDate(2025, 3, 7),
+                              DiaryReadAhead::ShownPart(folder.path(), EncodeDate(2025, 3, 7)).Take()));
+    EXPECT_TRUE(d.Partial());
+    EXPECT_EQ(Chain(d.DiarySlots[200].get()).size(), 1u);
+    d.LoadDiary();
+    EXPECT_FALSE(d.Partial());
+    EXPECT_EQ(Chain(d.DiarySlots[200].get()).size(), 2u);
+    // A missing file is an empty diary; one that cannot be read so is not read at all.
+    fs::remove(d.DiaryFilePath());
+    EXPECT_TRUE(d.ReadShownPart(EncodeDate(2025, 3, 7)));
+    EXPECT_TRUE(d.Partial());
+    fs::create_directory(d.DiaryFilePath());
+    EXPECT_FALSE(d.ReadShownPart(EncodeDate(2025, 3, 7)));
+    EXPECT_FALSE(d.Partial());
+    fs::remove_all(d.DiaryFilePath());
+    WriteFile(d.DiaryFilePath(), Markers(3) + "\x1a" "010800After the end mark\r\n");
+    EXPECT_FALSE(d.ReadShownPart(EncodeDate(2025, 3, 7)));
 }
 
 }  // namespace

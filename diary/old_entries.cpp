@@ -101,6 +101,7 @@ void Diary::RollMonth(MonthSetting& setting) {
 }
 
 MonthLeaving Diary::BeginRollMonth() {
+    RequireWhole();
     MonthLeaving leaving;
     leaving.file_ = OldEntriesPath();
     leaving.todayMonth_ = TodayMonth;

@@ -9,7 +9,6 @@
 
 #include "controls/box_guard.h"
 #include "diary/diary.h"
-#include "diary/sync/uid_store.h"
 #include "diary/ui/schedule_form.h"
 #include "i18n/desktop_language.h"
 #include "notes/ui/notes_page.h"
@@ -122,16 +121,13 @@ int main(int argc, char** argv) {
             break;
     }
 
-    // The diary is read and parsed on a thread of its own while the toolkit starts: with a
-    // large diary that is most of a start's work.
+    // What the window's first paint shows of the diary is read on a thread of its own while
+    // the toolkit starts; the whole diary and its UIDs, most of a large diary's start, are
+    // read once the window is painted.
     QString folderProblem = lockMissing ? QString() : quimb::EnterDataFolder(inDataFolder);
     quimb::DiaryReadAhead diaryRead;
-    std::shared_ptr<quimb::UidReading> uidsRead;
-    if (folderProblem.isEmpty()) {
-        uidsRead = std::make_shared<quimb::UidReading>();
-        diaryRead = quimb::DiaryReadAhead(std::filesystem::path(),
-                                          [uids = uidsRead](quimb::Diary& diary) { uids->ReadFor(diary); });
-    }
+    if (folderProblem.isEmpty())
+        diaryRead = quimb::DiaryReadAhead::ShownPart(std::filesystem::path(), quimb::SystemClock().Now());
 
     const bool platformChosen = quimb::ChooseSessionPlatform();
     // Without a window system Qt would abort here; the guard says what to do and ends.
@@ -189,8 +185,7 @@ int main(int argc, char** argv) {
     exitSignals.Attach();
 
     fontConfigRead.Join();
-    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead),
-                               std::move(uidsRead));
+    quimb::TQuimbForm mainForm(QApplication::arguments().mid(1), nullptr, std::move(diaryRead));
     form = &mainForm;
     quimb::ExitDataSaved(false);  // from here on the user's changes live in memory
     if (exitPending) {

@@ -57,9 +57,8 @@ constexpr int kDesignTreeWidth = 129;
 }  // namespace
 
 TQuimbForm::TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock,
-                       DiaryReadAhead diaryRead, std::shared_ptr<UidReading> uidsRead)
+                       DiaryReadAhead diaryRead)
     : diaryRead_(std::move(diaryRead)),
-      uidsRead_(std::move(uidsRead)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     TrayHostPresent = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("QuimbForm"));
@@ -203,6 +202,7 @@ TCalculatorPage* TQuimbForm::MakeCalcPage() {
 // The schedule and find windows are made when first asked for, with the settings as
 // they stand then.
 TScheduleForm* TQuimbForm::MakeScheduleForm() {
+    JoinDiary();
     if (ScheduleForm)
         return ScheduleForm;
     ScheduleForm = new TScheduleForm(diary_, *this);
@@ -215,6 +215,7 @@ TScheduleForm* TQuimbForm::MakeScheduleForm() {
 }
 
 TFindForm* TQuimbForm::MakeFindForm() {
+    JoinDiary();
     if (FindForm)
         return FindForm;
     FindForm = new TFindForm(diary_, notes_, *this, nullptr);
@@ -247,7 +248,11 @@ void TQuimbForm::RegisterSettings() {
     targets.Add(Alarms, [this](const UserSettings& s) { Alarms->ApplySettings(s); });
     targets.Add(Sync, [this](const UserSettings& s) {
         Sync->SetLengthMinutes(s.eventLength);
-        Sync->SetFolder(QFile::encodeName(FromCp1250(s.syncFolder)).toStdString());
+        std::filesystem::path folder = QFile::encodeName(FromCp1250(s.syncFolder)).toStdString();
+        if (diary_.Partial())
+            syncFolderLater_ = std::move(folder);
+        else
+            Sync->SetFolder(folder);
     });
 }
 
@@ -352,11 +357,24 @@ void TQuimbForm::FinishStart() {
     emit StartFinished();
 }
 
+QEvent::Type TQuimbForm::AfterPaintEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 bool TQuimbForm::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && notesWaiting_)
-        QMetaObject::invokeMethod(this, &TQuimbForm::StartWaitingNotes, Qt::QueuedConnection);
-    if (event->type() == QEvent::Paint && !startFinished_)
-        QMetaObject::invokeMethod(this, &TQuimbForm::FinishStart, Qt::QueuedConnection);
+    if (event->type() == AfterPaintEvent()) {
+        afterPaintPosted_ = false;
+        StartDiaryRead();
+        StartWaitingNotes();
+        FinishStart();
+        return true;
+    }
+    if (event->type() == QEvent::Paint && !afterPaintPosted_ &&
+        ((diary_.Partial() && !diaryReadStarted_) || notesWaiting_ || !startFinished_)) {
+        afterPaintPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(AfterPaintEvent()));
+    }
     return QMainWindow::event(event);
 }
 

@@ -6,6 +6,7 @@
 // life of the window between shown and hidden in the tray.
 #pragma once
 
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,8 +15,10 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calculator/calculator.h"
@@ -52,11 +55,11 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT
   public:
     // arguments: the command-line parameters after the program's name. diaryRead: the
-    // diary as DiaryReadAhead reads it, when the start began reading it before the window;
-    // uidsRead: the UIDs of its entries, read on the same thread (UidReading::ReadFor).
+    // diary as DiaryReadAhead reads it, when the start began reading it before the window:
+    // read whole, or only what the first paint shows (DiaryReadAhead::ShownPart), when the
+    // rest is read beside the window once it is painted (see JoinDiary).
     explicit TQuimbForm(const QStringList& arguments, std::unique_ptr<Clock> clock = nullptr,
-                        DiaryReadAhead diaryRead = {},
-                        std::shared_ptr<UidReading> uidsRead = nullptr);
+                        DiaryReadAhead diaryRead = {});
     ~TQuimbForm() override;
 
     // ---- Components ---------------------------------------------------------
@@ -119,7 +122,10 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // Width of the notes tree ("WinSplit"), kept until the notes page takes it.
     int NotesTreeWidth = 129;
 
-    Diary& diary() { return diary_; }
+    Diary& diary() {
+        JoinDiary();
+        return diary_;
+    }
     Notes& notes() {
         JoinNotes();
         return notes_;
@@ -158,6 +164,14 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void WaitForMonthChange();
     // Waits for the notes read beside the start, if they are still being read.
     void JoinNotes();
+    // The start shows the window from the part of the diary that its first paint needs
+    // and reads the whole diary beside it after that paint. Until it is joined here (it
+    // is then taken over and the window shows it), nothing but drawing may use the
+    // diary: every event but those of drawing and layout joins it first (eventFilter),
+    // and so does every other way in (the tick, saves, the exit, a restore, the sync, the
+    // schedule and find windows). Joined, it costs a test of one flag.
+    void JoinDiary();
+    bool DiaryStillReading() const { return diary_.Partial(); }
     bool NotesStillLoading() const { return notesWaiting_ || notes_.LoadingNotes(); }
     void HideToTray();
     // When another program replaced DIARY.DAT meanwhile, the new one is read beside the
@@ -283,8 +297,19 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     void TakeSaveOutcomes();
 
     Diary diary_;
-    DiaryReadAhead diaryRead_;   // taken by the first load
-    std::shared_ptr<UidReading> uidsRead_;  // its UIDs
+    DiaryReadAhead diaryRead_;   // taken by the first load, and by JoinDiary
+    std::shared_ptr<UidReading> uidsRead_;  // the UIDs read with the whole diary
+    // Once the first paint is done: the whole diary's reading starts beside the window.
+    void StartDiaryRead();
+    bool diaryReadStarted_ = false;
+    // Whether an event may pass while the diary is still partial: drawing and layout.
+    bool LeavesDiaryAlone(QObject* watched, QEvent* event) const;
+    // The calendar folder waits for the whole diary: it is compared with its entries.
+    std::optional<std::filesystem::path> syncFolderLater_;
+    // The work of a first paint (StartDiaryRead, the notes, FinishStart) comes after it as
+    // an event of this type, which the diary's gate lets pass.
+    static QEvent::Type AfterPaintEvent();
+    bool afterPaintPosted_ = false;
     bool notesWaiting_ = false;  // the notes' reading waits for the first paint
     bool startFinished_ = false;
     void StartWaitingNotes();

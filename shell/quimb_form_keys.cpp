@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTabWidget>
+#include <cstdio>
 
 #include "calculator/ui/calculator_page.h"
 #include "diary/ui/day_page.h"
@@ -22,10 +23,12 @@ FindPage TQuimbForm::ActiveFindPage() const {
 }
 
 TDateTime TQuimbForm::PrepareDiarySearch() {
+    JoinDiary();
     return DayPage->PrepareFind();
 }
 
 void TQuimbForm::ShowDiaryHit(const DiaryHit& hit) {
+    JoinDiary();
     DayPage->ShowFindHit(hit);
 }
 
@@ -70,7 +73,98 @@ void TQuimbForm::RememberFocus(QWidget* now) {
             pageFocus_[i] = now;
 }
 
+bool TQuimbForm::LeavesDiaryAlone(QObject* watched, QEvent* event) const {
+    // The toolkit's animations of drawing and layout (nothing of ours animates).
+    if (watched->inherits("QAbstractAnimation") || watched->inherits("QAnimationTimer") ||
+        watched->inherits("QUnifiedTimer"))
+        return true;
+    switch (event->type()) {
+        // Drawing, layout and the window's appearing, which the first paint needs.
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::Create:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+        case QEvent::ParentAboutToChange:
+        case QEvent::ZOrderChange:
+        case QEvent::WinIdChange:
+        case QEvent::PlatformSurface:
+        case QEvent::Expose:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::WindowStateChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ThemeChange:
+        case QEvent::LanguageChange:
+        case QEvent::LocaleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::EnabledChange:
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+        case QEvent::ApplicationWindowIconChange:
+        case QEvent::CursorChange:
+        case QEvent::ToolTipChange:
+        case QEvent::MouseTrackingChange:
+        case QEvent::DynamicPropertyChange:
+        case QEvent::StyleAnimationUpdate:
+        // The window given the keyboard as it appears: it moves the focus, which a key
+        // only then follows (the key itself joins).
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange:
+        case QEvent::ApplicationStateChange:
+        case QEvent::ApplicationActivate:
+        case QEvent::ApplicationDeactivate:
+        case QEvent::FocusAboutToChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::InputMethodQuery:
+        // The pointer where the window appears, not moved.
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+            return true;
+        // The item views' own calls queued as they lay out their rows (nothing of ours
+        // queues calls to a view); the day grid's rows are the shown day, read whole.
+        case QEvent::MetaCall:
+        case QEvent::Timer:
+            return watched->inherits("QAbstractItemView");
+        // A control the layout hides (a scroll bar no longer needed); a window's hiding
+        // joins.
+        case QEvent::Hide:
+            return watched->isWidgetType() && !static_cast<QWidget*>(watched)->isWindow();
+        default:
+            // The work of the first paint, which starts the diary's reading.
+            return watched == this && event->type() == AfterPaintEvent();
+    }
+}
+
 bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (diary_.Partial() && !LeavesDiaryAlone(watched, event)) {
+        if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG"))
+            std::fprintf(stderr, "quimb95: diary joined for event %d to %s %s\n", int(event->type()),
+                         watched->metaObject()->className(), qPrintable(watched->objectName()));
+        JoinDiary();
+    }
     if (event->type() == QEvent::Show && idleWatching_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow())
         WakeFromIdleWatch();

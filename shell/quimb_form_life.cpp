@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <vector>
 
@@ -37,6 +39,20 @@ void TQuimbForm::LoadDiaryData(std::unique_ptr<Diary> read, std::shared_ptr<UidR
         read = diaryRead_.Take();
         uids = std::move(uidsRead_);
     }
+    if (read && read->Partial()) {
+        // Only what the first paint shows: the window shows it, and the whole diary is
+        // read once the window is painted (JoinDiary). A part read for another day (the
+        // start met midnight) is of no use.
+        const TDateTime today = DateOf(clock_->Now());
+        if (read->ClockNow == today && diary_.ReloadDiary(today, std::move(read))) {
+            emit DiaryReloaded();
+            diary_.CountOverdue(clock_->Now());
+            ShowOverdue();
+            return;
+        }
+        read = nullptr;
+        uids = nullptr;
+    }
     // The UIDs read beside the window belong to that diary only.
     if (!diary_.ReloadDiary(DateOf(clock_->Now()), std::move(read)))
         uids = nullptr;
@@ -45,6 +61,34 @@ void TQuimbForm::LoadDiaryData(std::unique_ptr<Diary> read, std::shared_ptr<UidR
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
     ReportLoad(diary_.DiaryFilePath(), diary_.FileGuard);
+}
+
+void TQuimbForm::StartDiaryRead() {
+    if (!diary_.Partial() || diaryReadStarted_)
+        return;
+    diaryReadStarted_ = true;
+    uidsRead_ = std::make_shared<UidReading>();
+    diaryRead_ = DiaryReadAhead(diary_.DataFolder, [uids = uidsRead_](Diary& read) { uids->ReadFor(read); });
+}
+
+void TQuimbForm::JoinDiary() {
+    if (!diary_.Partial())
+        return;
+    StartDiaryRead();
+    // Waits for the reading and takes the whole diary over, as the start did before.
+    LoadDiaryData();
+    if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG")) {
+        // For the start-up benchmark: when the whole diary was in place.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(stderr, "quimb95: diary joined %lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    }
+    if (syncFolderLater_) {
+        const std::filesystem::path folder = std::move(*syncFolderLater_);
+        syncFolderLater_.reset();
+        Sync->SetFolder(folder);
+    }
 }
 
 void TQuimbForm::LoadNotesData() {
@@ -85,6 +129,7 @@ void TQuimbForm::ReloadShownDay() {
 }
 
 void TQuimbForm::SyncChangedDiary() {
+    JoinDiary();
     ReloadShownDay();
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
@@ -94,6 +139,7 @@ void TQuimbForm::SyncChangedDiary() {
 }
 
 void TQuimbForm::StartSaving() {
+    JoinDiary();  // a diary read in part is never written
     JoinNotes();
     WaitForMonthChange();  // the entries that left are not written again
     if (diary_.DisplayedSlot < NoSlot) {
@@ -134,6 +180,7 @@ void TQuimbForm::TakeSaveOutcomes() {
 }
 
 void TQuimbForm::FreeAllData() {
+    JoinDiary();
     WaitForMonthChange();
     WaitForSaves();
     JoinNotes();
@@ -142,6 +189,7 @@ void TQuimbForm::FreeAllData() {
 }
 
 void TQuimbForm::HideToTray() {
+    JoinDiary();  // the grids' editing ends into the whole diary
     FinishStart();  // the tray icon first: hidden without it, the window could not come back
     emit EndEditing();
     // The window goes at once; a large book is written and synced behind it.
@@ -168,6 +216,7 @@ void TQuimbForm::HideToTray() {
 void TQuimbForm::RestoreFromTray() {
     if (NoTray || exited_ || restoreReading_)
         return;
+    JoinDiary();
     WaitForSaves();  // what we wrote last is known before the files are compared
     if (HiddenInTray) {
         if (TakeOtherVersions())
@@ -252,6 +301,8 @@ bool TQuimbForm::AnyFileVanished() {
 void TQuimbForm::ExitClick() {
     if (exited_)
         return;
+    // Before anything is written or freed: the diary read in part is never written.
+    JoinDiary();
     exited_ = true;
     if (restoreReading_) {
         // Still hidden: what we hold is what we last wrote, and the other version stays in

@@ -9,7 +9,12 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "controls/simple_calendar.h"
+#include "diary/testing/chains.h"
 #include "diary/ui/calendar_grid.h"
 #include "diary/ui/day_page.h"
 #include "notes/ui/notes_page.h"
@@ -23,6 +28,33 @@ class QuimbFormLifeTest : public FormTest {
 
   public:
     QuimbFormLifeTest() : FormTest({"-NOTRAY"}) {}
+
+    // A window started as the program starts it: with what its first paint shows of the
+    // diary read ahead, and the rest read after that paint.
+    std::unique_ptr<TQuimbForm> MakeReadInPart(TDateTime now) {
+        auto clock = std::make_unique<FixedClock>();
+        clock->now = now;
+        clock_ = clock.get();
+        auto form = std::make_unique<TQuimbForm>(QStringList{"-NOTRAY"}, std::move(clock),
+                                                 DiaryReadAhead::ShownPart({}, now));
+        form->TrayHostPresent = [] { return true; };
+        return form;
+    }
+
+    // Whether the diary was still being read when the window was first painted.
+    struct FirstPaint : QObject {
+        explicit FirstPaint(TQuimbForm* form) : form_(form) { form->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                diaryStillReading = form_->DiaryStillReading();
+            }
+            return false;
+        }
+        TQuimbForm* form_;
+        bool seen = false;
+        bool diaryStillReading = false;
+    };
 
   private slots:
     void init() { QVERIFY(EnterEmptyFolder()); }
@@ -255,6 +287,85 @@ class QuimbFormLifeTest : public FormTest {
         Tick(*form, At(2025, 3, 1, 0, 0, 1));
         form->ExitClick();
         QVERIFY(FileText("DIARY.DAT").find("Old meeting") == std::string::npos);
+    }
+
+    // The start reads only what the first paint shows and the whole diary after it: the
+    // paint is right from the part, and the whole diary is in place once anything but
+    // drawing happens.
+    void TheFirstPaintShowsThePartReadAndTheWholeDiaryComesAfterIt() {
+        WriteDiary({{SlotIndex(3, 7), {"010900Dentist", "001800Dinner"}},
+                    {SlotIndex(2, 20), {"011000Overdue since February"}},
+                    {SlotIndex(5, 2), {"010800May one", "010900May two"}}});
+        // The one-second timers of the windows of earlier tests, which would come before
+        // the first paint, go first.
+        QTest::qWait(1100);
+        auto form = MakeReadInPart(At(2025, 3, 7, 10, 0, 0));
+        QVERIFY(form->DiaryStillReading());
+        const TDayPage* page = form->DayPage;
+        QCOMPARE(page->CalendarGridAccessibleText(dcText, 1), QStringLiteral("Dentist"));
+        QCOMPARE(page->CalendarGridAccessibleText(dcText, 2), QStringLiteral("Dinner"));
+        QCOMPARE(form->StatusPanels[2]->text(), QStringLiteral("2 Overdue Events"));
+        QCOMPARE(page->Calendar->DayNote(EncodeDate(2025, 5, 2)), QStringLiteral("has entries"));
+        QCOMPARE(page->Calendar->DayNote(EncodeDate(2025, 5, 3)), QString());
+
+        FirstPaint paint(form.get());
+        form->show();
+        QTRY_VERIFY(paint.seen);
+        QVERIFY(paint.diaryStillReading);
+        QTRY_VERIFY(!form->DiaryStillReading());
+        QCOMPARE(Chain(form->diary().DiarySlots[SlotIndex(5, 2)].get()).size(), std::size_t(2));
+        QCOMPARE(page->CalendarGridAccessibleText(dcText, 1), QStringLiteral("Dentist"));
+        QCOMPARE(page->CalendarGridAccessibleText(dcText, 2), QStringLiteral("Dinner"));
+        QCOMPARE(form->StatusPanels[2]->text(), QStringLiteral("2 Overdue Events"));
+    }
+
+    // A key typed the moment the window appears, while the diary is still being read, goes
+    // into the whole diary: the save that follows writes it with every other entry.
+    void AKeyTypedAsTheWindowAppearsIsSavedWithTheWholeDiary() {
+        std::map<int, std::vector<std::string>> days;
+        for (int s = 0; s < SlotCount; ++s)
+            if (s != SlotIndex(3, 7))
+                for (int i = 0; i < 40; ++i)
+                    days[s].push_back("01" + std::to_string(1000 + i) + "Entry " + std::to_string(i));
+        WriteDiary(days);
+        const std::string before = FileText("DIARY.DAT");
+        auto form = MakeReadInPart(At(2025, 3, 7, 10, 0, 0));
+        FirstPaint paint(form.get());
+        form->show();
+        QTRY_VERIFY(paint.seen);
+        TCalendarGrid* grid = form->DayPage->CalendarGrid;
+        grid->SelectCell(dcText, 1);
+        QTest::keyClick(grid, 'G');
+        QVERIFY(!form->DiaryStillReading());
+        QVERIFY(grid->EditorOpen());
+        QTest::keyClicks(grid->indexWidget(grid->currentIndex()), "ym");
+        form->HideToTray();  // with -NOTRAY: saves, the window stays
+        form->WaitForSaves();
+        std::string after = FileText("DIARY.DAT");
+        const std::size_t typed = after.find("Gym\r\n");
+        QVERIFY(typed != std::string::npos && typed >= 6);
+        after.erase(typed - 6, 6 + 5);
+        QVERIFY(after == before);
+    }
+
+    // An exit before the diary was read whole, and the first tick of a window never
+    // painted (started hidden), have the whole diary first.
+    void NothingWritesOrWatchesADiaryReadInPart() {
+        WriteDiary({{SlotIndex(3, 7), {"010900Dentist"}},
+                    {SlotIndex(8, 1), {"001800August", "001900August again"}}});
+        const std::string before = FileText("DIARY.DAT");
+        {
+            auto form = MakeReadInPart(At(2025, 3, 7, 10, 0, 0));
+            QVERIFY(form->DiaryStillReading());
+            form->ExitClick();
+            QVERIFY(form->Exited());
+            QCOMPARE(FileText("DIARY.DAT"), before);
+        }
+        auto form = MakeReadInPart(At(2025, 3, 7, 10, 0, 0));
+        Tick(*form, At(2025, 3, 7, 10, 0, 1));
+        QVERIFY(!form->DiaryStillReading());
+        QCOMPARE(Chain(form->diary().DiarySlots[SlotIndex(8, 1)].get()).size(), std::size_t(2));
+        QCOMPARE(form->StatusPanels[2]->text(), QStringLiteral("1 Overdue Events"));
     }
 };
 
