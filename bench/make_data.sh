@@ -29,3 +29,13 @@ make_notes() {
         }
     }' >"$2"
 }
+# The DIARY.UID of a calendar-sync user beside the diary $2 (after a sync: every entry with
+# its UID and its file's record), written to $3 by $1, the build's make_uid_file.
+make_uid() {
+    local dir
+    dir=$(mktemp -d)
+    cp "$2" "$dir/DIARY.DAT"
+    "$1" "$dir"
+    mv "$dir/DIARY.UID" "$3"
+    rm -rf "$dir"
+}

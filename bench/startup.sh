@@ -3,9 +3,10 @@
 # the exec to the main window mapped by the X server and to its first paint, and resident
 # memory once idle; the ratios are of the times to the window mapped.
 # quimb95 runs in an empty working directory, with 20,000 diary entries and 10 MB of notes,
-# and with 100,000 entries and 50 MB of notes, and in an empty directory once more under a
+# and with 100,000 entries and 50 MB of notes (each diary with the DIARY.UID of a user of a
+# calendar folder, ~14 MB at 100,000 entries), and in an empty directory once more under a
 # language it has a translation for (Serbian); the ratios are printed beside our goals. Runs under its own Xvfb; build first (the shipped configuration, RelWithDebInfo):
-#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window start_clock
+#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target quimb95 bare_window start_clock make_uid_file
 #   bash bench/startup.sh build [runs]
 set -euo pipefail
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
@@ -17,8 +18,9 @@ runs=${2:-15}
 quimb="$build/quimb95"
 bare="$build/bare_window"
 clock="$build/start_clock"
-[ -x "$quimb" ] && [ -x "$bare" ] && [ -x "$clock" ] ||
-    { echo "build quimb95, bare_window and start_clock in $build first" >&2; exit 1; }
+uids="$build/make_uid_file"
+[ -x "$quimb" ] && [ -x "$bare" ] && [ -x "$clock" ] && [ -x "$uids" ] ||
+    { echo "build quimb95, bare_window, start_clock and make_uid_file in $build first" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -30,9 +32,11 @@ make_diary 20000 "$tmp/diary20k"
 make_notes 10 "$tmp/notes10"
 make_diary 100000 "$tmp/diary100k"
 make_notes 50 "$tmp/notes50"
-data_bytes() { echo $(($(stat -c %s "$1") + $(stat -c %s "$2"))); }
-bytes_mid=$(data_bytes "$tmp/diary20k" "$tmp/notes10")
-bytes_large=$(data_bytes "$tmp/diary100k" "$tmp/notes50")
+make_uid "$uids" "$tmp/diary20k" "$tmp/uid20k"
+make_uid "$uids" "$tmp/diary100k" "$tmp/uid100k"
+data_bytes() { echo $(($(stat -c %s "$1") + $(stat -c %s "$2") + $(stat -c %s "$3"))); }
+bytes_mid=$(data_bytes "$tmp/diary20k" "$tmp/uid20k" "$tmp/notes10")
+bytes_large=$(data_bytes "$tmp/diary100k" "$tmp/uid100k" "$tmp/notes50")
 
 # One start: prints "<µs to the window mapped> <µs to its first paint> <rss kB after idling>",
 # the clock started at the exec by bench/start_clock.
@@ -43,10 +47,11 @@ one_start() {
     chmod 700 "$tmp/runtime"
     if [ -n "$data" ]; then
         cp "$tmp/diary$data" "$work/DIARY.DAT"
+        cp "$tmp/uid$data" "$work/DIARY.UID"
         cp "$tmp/notes$3" "$work/NOTES.DAT"
-        # Written out before the clock starts: a user's files are not 60 MB of fresh
+        # Written out before the clock starts: a user's files are not 75 MB of fresh
         # writes that the kernel flushes while the program starts.
-        sync "$work/DIARY.DAT" "$work/NOTES.DAT"
+        sync "$work/DIARY.DAT" "$work/DIARY.UID" "$work/NOTES.DAT"
     fi
     LANG=$lang XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" \
         "$clock" "$work" 2 "$program"

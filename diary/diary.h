@@ -277,7 +277,7 @@ class DiaryReadAhead {
     // about it: the UIDs of its entries).
     explicit DiaryReadAhead(std::filesystem::path folder, std::function<void(Diary&)> then = {});
     // Diary::ReadShownPart on the thread instead of LoadDiary: Take gives a partial diary,
-    // or, when the file could not be read so, one with nothing read.
+    // or nothing when the file could not be read so.
     static DiaryReadAhead ShownPart(std::filesystem::path folder, TDateTime today);
     DiaryReadAhead(DiaryReadAhead&&) noexcept = default;
     // A reading under way here ends before its diary goes.
@@ -285,6 +285,7 @@ class DiaryReadAhead {
         thread_.Join();
         diary_ = std::move(other.diary_);
         thread_ = std::move(other.thread_);
+        shownPart_ = other.shownPart_;
         return *this;
     }
     // Waits for the reading and gives the diary, once; then nothing.
@@ -293,6 +294,7 @@ class DiaryReadAhead {
   private:
     std::unique_ptr<Diary> diary_;  // the thread's until it is joined
     SideThread thread_;
+    bool shownPart_ = false;  // ReadShownPart, not LoadDiary
 };
 
 }  // namespace quimb

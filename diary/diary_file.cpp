@@ -226,6 +226,7 @@ DiaryReadAhead::DiaryReadAhead(std::filesystem::path folder, std::function<void(
 
 DiaryReadAhead DiaryReadAhead::ShownPart(std::filesystem::path folder, TDateTime today) {
     DiaryReadAhead ahead;
+    ahead.shownPart_ = true;
     ahead.diary_ = std::make_unique<Diary>();
     ahead.diary_->DataFolder = std::move(folder);
     ahead.thread_ = SideThread([diary = ahead.diary_.get(), today] { diary->ReadShownPart(today); });
@@ -234,6 +235,9 @@ DiaryReadAhead DiaryReadAhead::ShownPart(std::filesystem::path folder, TDateTime
 
 std::unique_ptr<Diary> DiaryReadAhead::Take() {
     thread_.Join();
+    // A part that could not be read is no diary: nothing of the file is in it.
+    if (shownPart_ && diary_ && !diary_->Partial())
+        diary_.reset();
     return std::move(diary_);
 }
 

@@ -431,6 +431,7 @@ TEST_F(DiaryFile, TheShownPartHoldsWholeMonthsAndTheFirstEntryOfEveryOtherDay) {
     fs::create_directory(d.DiaryFilePath());
     EXPECT_FALSE(d.ReadShownPart(EncodeDate(2025, 3, 7)));
     EXPECT_FALSE(d.Partial());
+    EXPECT_EQ(DiaryReadAhead::ShownPart(folder.path(), EncodeDate(2025, 3, 7)).Take(), nullptr);
     fs::remove_all(d.DiaryFilePath());
     WriteFile(d.DiaryFilePath(), Markers(3) + "\x1a" "010800After the end mark\r\n");
     EXPECT_FALSE(d.ReadShownPart(EncodeDate(2025, 3, 7)));
