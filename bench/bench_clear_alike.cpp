@@ -15,7 +15,7 @@ static void BM_ClearAlikeOneFullDay(benchmark::State& state) {
         d.TodayYear = 2026;
         d.TodayMonth = 12;
         d.TodayDay = 1;
-        std::unique_ptr<TEvents>* link = &d.DiarySlots[SlotIndex(12, 20)];
+        EntryLink* link = &d.DiarySlots[SlotIndex(12, 20)];
         for (int i = 0; i < copies; ++i) {
             *link = Diary::NewEntry();
             (*link)->Time = 930;

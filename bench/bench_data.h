@@ -19,7 +19,7 @@ namespace quimb {
 // of it (its type, its lock).
 template <class Shape>
 void FillRing(Diary& d, int entries, int days, Shape shape) {
-    std::unique_ptr<TEvents>* tail[SlotCount];
+    EntryLink* tail[SlotCount];
     for (int s = 0; s < SlotCount; ++s) tail[s] = &d.DiarySlots[s];
     for (int i = 0; i < entries; ++i) {
         const int slot = SlotIndex(1 + i % 12, 1 + (i / 12) % days);

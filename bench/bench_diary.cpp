@@ -90,7 +90,7 @@ void BM_CompactDay200(benchmark::State& state) {
     Diary d;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<TEvents>* link = &d.DiarySlots[0];
+        EntryLink* link = &d.DiarySlots[0];
         for (int i = 0; i < 200; ++i) {
             *link = Diary::NewEntry();
             (*link)->Time = std::uint16_t(2359 - i * 11);  // reversed: the most work

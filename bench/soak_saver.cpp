@@ -67,7 +67,7 @@ int Make(const fs::path& dir) {
     Notes notes;
     Load(dir, diary, notes);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        std::unique_ptr<TEvents>* link = &diary.DiarySlots[std::size_t(slot)];
+        EntryLink* link = &diary.DiarySlots[std::size_t(slot)];
         for (std::size_t bytes = 0; bytes < 1'000'000 / SlotCount; bytes += 48) {
             *link = Diary::NewEntry();
             (*link)->EventType = std::uint8_t(random() % 4);

@@ -2,16 +2,17 @@
 #include "diary/diary.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "diary/entry_pool.h"
 
 namespace quimb {
 
-static_assert(sizeof(TEvents) <= EntryPool::kSlot);
-
 void* TEvents::operator new(std::size_t size) {
-    return size == sizeof(TEvents) ? EntryPool::Take() : ::operator new(size);
+    return size == sizeof(TEvents) ? EntryPool::Take(size) : ::operator new(size);
 }
 
 void TEvents::operator delete(void* entry, std::size_t size) noexcept {
@@ -23,9 +24,33 @@ void TEvents::operator delete(void* entry, std::size_t size) noexcept {
 
 TEvents::~TEvents() {
     // Unlink before each release so destruction never recurses down the chain.
-    std::unique_ptr<TEvents> rest = std::move(Next);
+    EntryLink rest = std::move(Next);
     while (rest) rest = std::move(rest->Next);
 }
+
+EntryLink EntryLink::Make() {
+    void* slot;
+    EntryLink link;
+    link.number_ = EntryPool::Take(sizeof(TEvents), slot);
+    [[maybe_unused]] TEvents* entry = ::new (slot) TEvents;
+#if defined(__SANITIZE_ADDRESS__)
+    link.seen_ = entry;
+#endif
+    return link;
+}
+
+void EntryLink::Free(std::uint32_t number) noexcept {
+    static_cast<TEvents*>(EntryPool::At(number))->~TEvents();
+    EntryPool::Give(number);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+void EntryLink::Mismatch() const noexcept {
+    std::fprintf(stderr, "EntryLink: number %u leads to %p, the entry was %p\n", unsigned(number_),
+                 EntryPool::At(number_), static_cast<void*>(seen_));
+    std::abort();
+}
+#endif
 
 std::string CleanEntryText(std::string text) {
     for (char& c : text)
@@ -41,11 +66,7 @@ bool Diary::InDiaryWindow(int year, int month) const {
     return c - 1 <= m && m <= c + 10;
 }
 
-std::unique_ptr<TEvents> Diary::NewEntry() {
-    return std::make_unique<TEvents>();
-}
-
-void Diary::FreeChain(std::unique_ptr<TEvents>& link) {
+void Diary::FreeChain(EntryLink& link) {
     for (TEvents* e = link.get(); e && dayList_; e = e->Next.get())
         if (e == dayList_)
             ReleaseDayList();
@@ -76,7 +97,7 @@ TEvents* Diary::GetEntry(int row) {
 void Diary::StoreDay(int slot) {
     if (slot < 0 || slot >= SlotCount)
         return;
-    std::unique_ptr<TEvents>& head = DiarySlots[slot];
+    EntryLink& head = DiarySlots[slot];
     if (dayList_ == head.get())
         return;  // already shared, the usual case
     if (detached_) {
@@ -138,7 +159,7 @@ void Diary::CompactDay(int slot) {
         nodes[i]->Text = std::move(contents[i].Text);
     }
 
-    std::unique_ptr<TEvents>* link = &DiarySlots[slot];
+    EntryLink* link = &DiarySlots[slot];
     while (*link && !(*link)->Text.empty()) link = &(*link)->Next;
     if (*link)
         FreeChain(*link);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diary/entry_link.h"
 #include "diary/entry_text.h"
 #include "files/guarded_file.h"
 #include "files/save_worker.h"
@@ -39,7 +40,7 @@ enum TEventType : std::uint8_t {
 // One diary entry; a day is a singly linked chain of them. Blank (empty Text)
 // entries are skipped by every scan and dropped by CompactDay.
 struct TEvents {
-    std::unique_ptr<TEvents> Next;
+    EntryLink Next;
     std::uint8_t Locked = 0;     // any value but 0 counts as set
     std::uint8_t EventType = 0;  // a TEventType; values above 3 (damaged file) are kept as they are
     std::uint16_t Time = 0;      // hours * 100 + minutes; 0 means no time
@@ -47,7 +48,7 @@ struct TEvents {
     // table; 0 until it is given one. It moves with the entry's contents, so sorting a
     // day keeps it; a new entry (typed, pasted into an empty row, a repeat) starts at 0.
     std::uint32_t Id = 0;
-    EntryText Text;              // Windows-1250 bytes, one line
+    EntryText Text;  // Windows-1250 bytes, one line
 
     TEvents() = default;
     TEvents(const TEvents&) = delete;
@@ -55,12 +56,14 @@ struct TEvents {
     // Releases the rest of the chain in a loop, so a very long day cannot overflow the stack.
     ~TEvents();
 
-    // Entries are cut from the EntryPool's blocks.
+    // Entries are cut from the EntryPool's blocks (EntryLink::Make, or new).
     static void* operator new(std::size_t size);
     static void operator delete(void* entry, std::size_t size) noexcept;
 };
+#if !defined(__SANITIZE_ADDRESS__)
 // One slot of the pool an entry; a field added here costs every entry.
-static_assert(sizeof(TEvents) <= 72);
+static_assert(sizeof(TEvents) == EntryPool::kSlot);
+#endif
 
 constexpr int SlotCount = 384;               // 12 months x 32 days
 constexpr std::uint16_t NoSlot = SlotCount;  // DisplayedSlot when no day is shown
@@ -138,7 +141,7 @@ class Diary {
     std::filesystem::path OldEntriesPath() const { return DataFolder / OldEntriesFileName; }
 
     // ---- The ring ---------------------------------------------------------
-    std::array<std::unique_ptr<TEvents>, SlotCount> DiarySlots;
+    std::array<EntryLink, SlotCount> DiarySlots;
 
     // ---- The diary's clock (set from outside: load, the timer, tests) -----
     std::uint16_t TodayYear = 0, TodayMonth = 0, TodayDay = 0;
@@ -168,10 +171,10 @@ class Diary {
     // every text and drops the blank entries. Blank entries sort after every entry
     // with text, even one with a damaged time of 9999 or more, so none of those is lost.
     void CompactDay(int slot);
-    static std::unique_ptr<TEvents> NewEntry();
+    static EntryLink NewEntry() { return EntryLink::Make(); }
     // Releases the entry the link refers to and all after it; the link becomes empty.
     // DayList never goes on referring to a released entry: it becomes empty instead.
-    void FreeChain(std::unique_ptr<TEvents>& link);
+    void FreeChain(EntryLink& link);
 
     // ---- DIARY.DAT --------------------------------------------------------
     // Reads DIARY.DAT into the ring (emptied first). A missing file gives an empty
@@ -260,7 +263,7 @@ class Diary {
 
     TEvents* dayList_ = nullptr;
     // Owns the shown day's entries while its slot is empty (until StoreDay).
-    std::unique_ptr<TEvents> detached_;
+    EntryLink detached_;
     int ioResult_ = 0;
     bool partial_ = false;  // see ReadShownPart
     // The date of the day the scan visits, worked out once per day.

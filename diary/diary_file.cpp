@@ -64,7 +64,7 @@ class DiaryReader {
     const std::bitset<SlotCount>* whole_;
     PieceLines lines_;
     int slot_ = 0;
-    std::unique_ptr<TEvents>* insert_;
+    EntryLink* insert_;
 };
 
 void ReadEntryLine(std::string_view line, TEvents& e) {

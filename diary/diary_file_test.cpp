@@ -183,7 +183,7 @@ TEST_F(DiaryFile, SaveAndLoadGiveTheSameRing) {
                                 {0, 0, 0, ""},
                                 {0, 3, 2359, "  x  "},
                                 {9, 7, 9999, "\xFF starts like a marker"}};
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[200];
+    EntryLink* link = &d.DiarySlots[200];
     for (const E& e : day) {
         *link = Diary::NewEntry();
         (*link)->Locked = e.Locked;

@@ -8,7 +8,7 @@ namespace quimb {
 namespace {
 
 void Add(Diary& d, int month, int day, std::string text) {
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[SlotIndex(month, day)];
+    EntryLink* link = &d.DiarySlots[SlotIndex(month, day)];
     while (*link) link = &(*link)->Next;
     *link = Diary::NewEntry();
     (*link)->Text = std::move(text);

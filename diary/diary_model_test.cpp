@@ -10,7 +10,7 @@ namespace quimb {
 namespace {
 
 void PutDay(Diary& d, int slot, const std::vector<E>& es) {
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[slot];
+    EntryLink* link = &d.DiarySlots[slot];
     for (const E& e : es) {
         *link = Diary::NewEntry();
         (*link)->Locked = e.Locked;
@@ -144,7 +144,7 @@ TEST(DiaryModel, FreeingTheShownDayLeavesNoDanglingDayList) {
 
 TEST(DiaryModel, AVeryLongDayIsReleasedWithoutRecursion) {
     Diary d;
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[0];
+    EntryLink* link = &d.DiarySlots[0];
     for (int i = 0; i < 300'000; ++i) {
         *link = Diary::NewEntry();
         link = &(*link)->Next;

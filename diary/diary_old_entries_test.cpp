@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void Add(Diary& d, int month, int day, const E& e) {
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[SlotIndex(month, day)];
+    EntryLink* link = &d.DiarySlots[SlotIndex(month, day)];
     while (*link) link = &(*link)->Next;
     *link = Diary::NewEntry();
     (*link)->Locked = e.Locked;

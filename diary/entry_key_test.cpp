@@ -11,7 +11,7 @@ namespace {
 
 // A day of the given entries in slot 0; returns its first entry.
 const TEvents* PutDay(Diary& d, const std::vector<E>& es) {
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[0];
+    EntryLink* link = &d.DiarySlots[0];
     for (const E& e : es) {
         *link = Diary::NewEntry();
         (*link)->EventType = e.EventType;

@@ -15,7 +15,7 @@ namespace quimb {
 
 class EntryText {
   public:
-    // With the entry's other fields, the entry fills 72 bytes (an 80-byte heap chunk).
+    // With the entry's other fields, the entry fills 68 bytes: one slot of the EntryPool.
     // A 60-byte line of DIARY.DAT holds 54 bytes of text: those still stay inline.
     static constexpr std::size_t kInlineBytes = 55;
 

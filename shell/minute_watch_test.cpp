@@ -14,11 +14,11 @@ using namespace quimb::testing;
 
 namespace {
 
-std::unique_ptr<TEvents> Day(const std::vector<std::pair<std::uint8_t, std::uint16_t>>& entries) {
-    std::unique_ptr<TEvents> first;
-    std::unique_ptr<TEvents>* next = &first;
+EntryLink Day(const std::vector<std::pair<std::uint8_t, std::uint16_t>>& entries) {
+    EntryLink first;
+    EntryLink* next = &first;
     for (const auto& [type, time] : entries) {
-        *next = std::make_unique<TEvents>();
+        *next = Diary::NewEntry();
         (*next)->EventType = type;
         (*next)->Time = time;
         next = &(*next)->Next;

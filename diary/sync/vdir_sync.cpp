@@ -616,7 +616,7 @@ ApplyResult ApplyFolderChanges(Diary& diary, UidTable& table,
     // A new entry at the end of its day; the day is sorted afterwards.
     auto add = [&](const EventFields& f, std::uint32_t id, std::uint8_t locked) {
         const int slot = slotOf(f);
-        std::unique_ptr<TEvents>* link = &diary.DiarySlots[std::size_t(slot)];
+        EntryLink* link = &diary.DiarySlots[std::size_t(slot)];
         while (*link) link = &(*link)->Next;
         *link = Diary::NewEntry();
         TEvents& e = **link;

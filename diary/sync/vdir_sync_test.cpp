@@ -32,7 +32,7 @@ class VdirSync : public ::testing::Test {
 
     TEvents& Add(int month, int day, std::uint16_t time, const std::string& text,
                  std::uint8_t type = etNone) {
-        std::unique_ptr<TEvents>* link = &diary.DiarySlots[std::size_t(SlotIndex(month, day))];
+        EntryLink* link = &diary.DiarySlots[std::size_t(SlotIndex(month, day))];
         while (*link) link = &(*link)->Next;
         *link = Diary::NewEntry();
         (*link)->Time = time;

@@ -140,7 +140,7 @@ std::vector<DateParts> MonthlyByDayRepeatDates(DateParts from, const WindowTest&
 void AddCopy(Diary& diary, const TEvents& entry, int year, int month, int day) {
     if (DaysInMonth(year, month) < day || day < 1)
         return;
-    std::unique_ptr<TEvents> copy = Diary::NewEntry();
+    EntryLink copy = Diary::NewEntry();
     copy->EventType = entry.EventType;
     copy->Time = entry.Time;
     copy->Text = entry.Text;

@@ -35,7 +35,7 @@ QStringList SlotEntries(const Diary& d, int month, int day) {
 
 TEvents& Add(Diary& d, int month, int day, std::uint16_t time, const std::string& text,
              std::uint8_t type = etAlarm) {
-    std::unique_ptr<TEvents>* link = &d.DiarySlots[SlotIndex(month, day)];
+    EntryLink* link = &d.DiarySlots[SlotIndex(month, day)];
     while (*link) link = &(*link)->Next;
     *link = Diary::NewEntry();
     (*link)->Time = time;
