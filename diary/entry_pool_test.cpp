@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "diary/diary.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+#include <cstring>
+#endif
 
 namespace quimb {
 namespace {
@@ -152,6 +159,36 @@ TEST(EntryPool, TwoThreadsTakeAndGiveAtOnce) {
     EXPECT_TRUE(firstIntact);
     EXPECT_TRUE(secondIntact);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A chain that nothing owns any more, its address kept where the leak checker does not
+// look for one.
+[[gnu::noinline]] std::uintptr_t LoseAChain() {
+    EntryLink head = Diary::NewEntry();
+    head->Next = Diary::NewEntry();
+    return reinterpret_cast<std::uintptr_t>(head.release()) ^ ~std::uintptr_t(0);
+}
+
+// Links hold numbers, yet the sanitizer build still tells entries that nothing owns and
+// entries used after their release, also through a link that outlived its entry.
+TEST(EntryLink, TheSanitizerSeesLostAndReleasedEntries) {
+    const std::uintptr_t lost = LoseAChain();
+    EXPECT_NE(__lsan_do_recoverable_leak_check(), 0);
+    EntryLink found;
+    found.reset(reinterpret_cast<TEvents*>(lost ^ ~std::uintptr_t(0)));
+    EXPECT_TRUE(found->Next);
+
+    EXPECT_DEATH(
+        {
+            EntryLink head = Diary::NewEntry();
+            alignas(EntryLink) unsigned char stale[sizeof(EntryLink)];
+            std::memcpy(stale, static_cast<void*>(&head), sizeof head);
+            head.reset();
+            std::printf("%d\n", reinterpret_cast<EntryLink*>(stale)->get()->Time);
+        },
+        "heap-use-after-free");
+}
+#endif
 
 }  // namespace
 }  // namespace quimb
