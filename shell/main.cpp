@@ -209,6 +209,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG")) {
         mainForm.installEventFilter(&paintLog);
         app.installEventFilter(&listPaintLog);
+        // The moment the whole diary, read after the first paint, was in place.
+        QObject::connect(&mainForm, &quimb::TQuimbForm::DiaryReloaded, &paintLog,
+                         [&mainForm, logged = false]() mutable {
+                             if (logged || mainForm.DiaryStillReading())
+                                 return;
+                             logged = true;
+                             std::fprintf(stderr, "quimb95: diary joined %lld\n", ClockNs(CLOCK_REALTIME));
+                         });
     }
     std::unique_ptr<PauseProbe> pauseProbe;
     if (qEnvironmentVariableIsSet("QUIMB95_PAUSE_LOG"))

@@ -56,7 +56,6 @@ void TQuimbForm::SecondTimeout() {
 }
 
 void TQuimbForm::ScheduleNextTick() {
-    JoinDiary();  // the next minute with work is found in today's entries
     const auto windowShown = [] {
         for (const QWidget* window : QApplication::topLevelWidgets())
             // The toolkit's own tray icon of the X tray is a window as well, always shown.
@@ -176,7 +175,6 @@ void TQuimbForm::SecondTimer() {
 }
 
 void TQuimbForm::StartMonthChange() {
-    JoinDiary();
     WaitForMonthChange();
     monthLeaving_ = std::make_unique<MonthLeaving>(diary_.BeginRollMonth());
     // Appending and syncing the lines takes longer than a frame: a thread does it against
@@ -217,7 +215,6 @@ void TQuimbForm::AcknowledgeAlarm() {
 }
 
 void TQuimbForm::GotoEvent(int row, TDateTime date, const EntryKey& entry) {
-    JoinDiary();
     RestoreFromTray();
     FinishRestore();  // the entry is looked for in the diary that will be shown
     // The page first: the grid can take the focus only once it is on the shown page.

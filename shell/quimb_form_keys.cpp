@@ -23,12 +23,10 @@ FindPage TQuimbForm::ActiveFindPage() const {
 }
 
 TDateTime TQuimbForm::PrepareDiarySearch() {
-    JoinDiary();
     return DayPage->PrepareFind();
 }
 
 void TQuimbForm::ShowDiaryHit(const DiaryHit& hit) {
-    JoinDiary();
     DayPage->ShowFindHit(hit);
 }
 

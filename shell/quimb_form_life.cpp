@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <cstdio>
-#include <ctime>
 #include <exception>
 #include <vector>
 
@@ -77,13 +75,6 @@ void TQuimbForm::JoinDiary() {
     StartDiaryRead();
     // Waits for the reading and takes the whole diary over, as the start did before.
     LoadDiaryData();
-    if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG")) {
-        // For the start-up benchmark: when the whole diary was in place.
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::fprintf(stderr, "quimb95: diary joined %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    }
     if (syncFolderLater_) {
         const std::filesystem::path folder = std::move(*syncFolderLater_);
         syncFolderLater_.reset();
