@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 namespace quimb {
 
 class SaveBuffer;
+class DiaryBytesMaking;
 
 enum TEventType : std::uint8_t {
     etNone = 0,
@@ -191,6 +193,9 @@ class Diary {
     // The same with the bytes made first, for whoever else needs them (the UIDs' file).
     std::shared_ptr<const SaveBuffer> SaveDiaryBytes() const;
     SaveJob SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes);
+    // The same with the bytes made beside the window (DiaryBytesMaking): the job waits
+    // for them.
+    SaveJob SaveDiaryJob(std::shared_ptr<DiaryBytesMaking> making);
     // The rules that keep DIARY.DAT safe between loads and saves.
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
@@ -256,6 +261,7 @@ class Diary {
     void FinishRollMonth(MonthLeaving& leaving, MonthSetting& setting);
 
   private:
+    friend class DiaryBytesMaking;
     void ReleaseDayList();
     void SetToday(TDateTime today);
     // Throws when the diary is partial: its file or a change of month would lose the rest.
@@ -269,6 +275,33 @@ class Diary {
     // The date of the day the scan visits, worked out once per day.
     std::uint32_t scanDayKey_ = 0;
     TDateTime scanDayBase_ = 0;
+};
+
+// The bytes of DIARY.DAT made on a thread beside the window, so that saving a large diary
+// never holds the window up. From Start until Join the diary must not change: the window
+// lets nothing but drawing through meanwhile. What else a save needs of the diary as it is
+// saved (the numbers of the UIDs) is added with Also and runs on the same thread after the
+// bytes.
+class DiaryBytesMaking {
+  public:
+    explicit DiaryBytesMaking(Diary& diary) : diary_(diary) {}
+    DiaryBytesMaking(const DiaryBytesMaking&) = delete;
+    DiaryBytesMaking& operator=(const DiaryBytesMaking&) = delete;
+
+    void Also(std::function<void()> work) { also_.push_back(std::move(work)); }
+    // Throws at once, as SaveDiaryBytes does, for a diary read in part.
+    void Start();
+    // The window's thread: waits until the diary is no longer read; it may change again.
+    void Join() { thread_.Join(); }
+    // Any other thread: waits for the bytes and the work added with Also, and gives the
+    // bytes; rethrows what stopped them (memory).
+    std::shared_ptr<const SaveBuffer> Bytes() const { return bytes_.get(); }
+
+  private:
+    Diary& diary_;
+    std::vector<std::function<void()>> also_;
+    std::shared_future<std::shared_ptr<const SaveBuffer>> bytes_;
+    SideThread thread_;  // last: a making under way ends before the rest goes
 };
 
 // LoadDiary of DIARY.DAT in `folder` on a thread of its own, so that a start reads and

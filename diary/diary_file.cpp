@@ -206,6 +206,31 @@ SaveJob Diary::SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes) {
             }};
 }
 
+SaveJob Diary::SaveDiaryJob(std::shared_ptr<DiaryBytesMaking> making) {
+    const std::filesystem::path file = DiaryFilePath();
+    return {file, [this, file, making = std::move(making)] {
+                const std::shared_ptr<const SaveBuffer> bytes = making->Bytes();
+                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
+                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
+                });
+            }};
+}
+
+void DiaryBytesMaking::Start() {
+    diary_.RequireWhole();
+    std::promise<std::shared_ptr<const SaveBuffer>> promise;
+    bytes_ = promise.get_future().share();
+    thread_ = SideThread([this, promise = std::make_shared<decltype(promise)>(std::move(promise))] {
+        try {
+            std::shared_ptr<const SaveBuffer> bytes = diary_.SaveDiaryBytes();
+            for (const std::function<void()>& work : also_) work();
+            promise->set_value(std::move(bytes));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+}
+
 SaveOutcome Diary::SaveDiary() {
     TakeIo();
     const SaveOutcome outcome = SaveDiaryJob().run();

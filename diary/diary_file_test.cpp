@@ -409,6 +409,7 @@ TEST_F(DiaryFile, TheShownPartHoldsWholeMonthsAndTheFirstEntryOfEveryOtherDay) {
         EXPECT_THROW(d.SaveDiaryBytes(), std::logic_error);
         EXPECT_THROW(d.WriteDiaryBytes(), std::logic_error);
         EXPECT_THROW(d.BeginRollMonth(), std::logic_error);
+        EXPECT_THROW(DiaryBytesMaking(d).Start(), std::logic_error);
         EXPECT_EQ(ReadFile(d.DiaryFilePath()), file);
         // Read whole, it is the file again.
         d.ReloadDiary(c.today, DiaryReadAhead(folder.path()).Take());

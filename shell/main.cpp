@@ -77,6 +77,9 @@ class ListPaintLog : public QObject {
 class PauseProbe : public QObject {
   public:
     PauseProbe() {
+        // It stands for the window's drawing and touches no data: the diary's gate lets
+        // its beats through, else it would time the gate instead of the thread.
+        timer_.setProperty(quimb::kDrawingOnly, true);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
             const long long now = ClockNs(CLOCK_MONOTONIC);

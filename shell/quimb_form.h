@@ -48,6 +48,10 @@ class TCalculatorPage;
 class TDayPage;
 class TPropertiesForm;
 class TNotesPage;
+
+// An object property: set to true, the object's events pass the diary's gate (see
+// JoinDiary). Only for what draws and touches no data.
+inline constexpr char kDrawingOnly[] = "quimbDrawingOnly";
 class TScheduleForm;
 class WindowMenu;
 
@@ -170,8 +174,12 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // diary: every event but those of drawing and layout joins it first (eventFilter),
     // and so does every other way in (the tick, saves, the exit, a restore, the sync, the
     // schedule and find windows). Joined, it costs a test of one flag.
+    // The same gate holds the diary still while a save makes its bytes beside the window
+    // (StartSaving); joining waits for them.
     void JoinDiary();
     bool DiaryStillReading() const { return diary_.Partial(); }
+    // A save's bytes of the diary, made beside the window, not joined yet.
+    bool DiaryBytesPending() const { return diaryBytes_ != nullptr; }
     bool NotesStillLoading() const { return notesWaiting_ || notes_.LoadingNotes(); }
     void HideToTray();
     // When another program replaced DIARY.DAT meanwhile, the new one is read beside the
@@ -302,7 +310,8 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     // Once the first paint is done: the whole diary's reading starts beside the window.
     void StartDiaryRead();
     bool diaryReadStarted_ = false;
-    // Whether an event may pass while the diary is still partial: drawing and layout.
+    // Whether an event may pass while the diary is still partial or its bytes are being
+    // made: drawing and layout, and objects with the property kDrawingOnly set.
     bool LeavesDiaryAlone(QObject* watched, QEvent* event) const;
     // The calendar folder waits for the whole diary: it is compared with its entries.
     std::optional<std::filesystem::path> syncFolderLater_;
@@ -316,6 +325,9 @@ class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Notes notes_;
     // After the data it writes: it goes first, writing whatever is still queued.
     SaveWorker saver_;
+    // The diary's bytes being made for the last save; after the saver, so that a making
+    // under way ends first, while the diary is still there.
+    std::shared_ptr<DiaryBytesMaking> diaryBytes_;
     Calculator calc_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<MinuteWatch> watch_;

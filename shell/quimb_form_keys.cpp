@@ -74,7 +74,7 @@ void TQuimbForm::RememberFocus(QWidget* now) {
 bool TQuimbForm::LeavesDiaryAlone(QObject* watched, QEvent* event) const {
     // The toolkit's animations of drawing and layout (nothing of ours animates).
     if (watched->inherits("QAbstractAnimation") || watched->inherits("QAnimationTimer") ||
-        watched->inherits("QUnifiedTimer"))
+        watched->inherits("QUnifiedTimer") || watched->property(kDrawingOnly).toBool())
         return true;
     switch (event->type()) {
         // Drawing, layout and the window's appearing, which the first paint needs.
@@ -157,7 +157,7 @@ bool TQuimbForm::LeavesDiaryAlone(QObject* watched, QEvent* event) const {
 }
 
 bool TQuimbForm::eventFilter(QObject* watched, QEvent* event) {
-    if (diary_.Partial() && !LeavesDiaryAlone(watched, event)) {
+    if ((diary_.Partial() || diaryBytes_) && !LeavesDiaryAlone(watched, event)) {
         if (qEnvironmentVariableIsSet("QUIMB95_STARTUP_LOG"))
             std::fprintf(stderr, "quimb95: diary joined for event %d to %s %s\n", int(event->type()),
                          watched->metaObject()->className(), qPrintable(watched->objectName()));

@@ -70,6 +70,10 @@ void TQuimbForm::StartDiaryRead() {
 }
 
 void TQuimbForm::JoinDiary() {
+    if (diaryBytes_) {
+        diaryBytes_->Join();
+        diaryBytes_.reset();
+    }
     if (!diary_.Partial())
         return;
     StartDiaryRead();
@@ -141,14 +145,18 @@ void TQuimbForm::StartSaving() {
     // The repaint may have made blank rows again; none of them is written.
     if (diary_.DisplayedSlot < NoSlot)
         diary_.CompactDay(diary_.DisplayedSlot);
-    std::vector<SaveJob> batch;
-    std::shared_ptr<const SaveBuffer> diaryBytes = diary_.SaveDiaryBytes();
-    batch.push_back(diary_.SaveDiaryJob(diaryBytes));
-    // The UIDs and the calendar folder, once DIARY.DAT is saved, read from its bytes.
-    Sync->AddSaveJob(batch, std::move(diaryBytes));
     if (NotesPage)
         NotesPage->StoreShownPage();
+    // The diary's bytes are made beside the window, which meanwhile lets nothing but
+    // drawing near the diary (JoinDiary).
+    std::vector<SaveJob> batch;
+    auto making = std::make_shared<DiaryBytesMaking>(diary_);
+    batch.push_back(diary_.SaveDiaryJob(making));
+    // The UIDs and the calendar folder, once DIARY.DAT is saved, read from its bytes.
+    Sync->AddSaveJob(batch, making);
     batch.push_back(notes_.SaveNotesJob());
+    making->Start();
+    diaryBytes_ = std::move(making);
     unsavedRollover_ = false;
     saver_.Post(std::move(batch));
 }
@@ -183,8 +191,6 @@ void TQuimbForm::HideToTray() {
     JoinDiary();  // the grids' editing ends into the whole diary
     FinishStart();  // the tray icon first: hidden without it, the window could not come back
     emit EndEditing();
-    // The window goes at once; a large book is written and synced behind it.
-    StartSaving();
     if (ScheduleForm)
         ScheduleForm->close();
     if (FindForm)
@@ -193,15 +199,18 @@ void TQuimbForm::HideToTray() {
         PropertiesForm->CloseDialog();
     if (AboutAddForm)
         AboutAddForm->hide();
-    if (NoTray)
-        return;
-    // Without a tray host (many desktops have none) a hidden window could not be reached
-    // again: it goes to the task bar instead. The tray icon waits for a host to appear.
-    if (TrayHostPresent())
-        hide();
-    else
-        showMinimized();
-    HiddenInTray = true;
+    if (!NoTray) {
+        // Without a tray host (many desktops have none) a hidden window could not be
+        // reached again: it goes to the task bar instead. The tray icon waits for a host.
+        if (TrayHostPresent())
+            hide();
+        else
+            showMinimized();
+        HiddenInTray = true;
+    }
+    // Last, once nothing but drawing is left to do: the window goes at once, and a large
+    // book is made, written and synced behind it.
+    StartSaving();
 }
 
 void TQuimbForm::RestoreFromTray() {

@@ -348,6 +348,35 @@ class QuimbFormLifeTest : public FormTest {
         QVERIFY(after == before);
     }
 
+    // While a save makes the diary's bytes beside the window, drawing goes on and anything
+    // else waits for them: the save holds the diary as it was, the key typed after it goes
+    // into the next one.
+    void WhileASaveMakesTheDiarysBytesOnlyDrawingGoesOn() {
+        std::map<int, std::vector<std::string>> days;
+        for (int s = 0; s < SlotCount; ++s)
+            if (s != SlotIndex(3, 7))
+                for (int i = 0; i < 40; ++i)
+                    days[s].push_back("01" + std::to_string(1000 + i) + "Entry " + std::to_string(i));
+        WriteDiary(days);
+        const std::string before = FileText("DIARY.DAT");
+        auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
+        form->show();
+        TCalendarGrid* grid = form->DayPage->CalendarGrid;
+        grid->SelectCell(dcText, 1);
+        form->HideToTray();  // with -NOTRAY: saves, the window stays
+        QVERIFY(form->DiaryBytesPending());
+        grid->viewport()->repaint();
+        QVERIFY(form->DiaryBytesPending());  // drawing leaves the diary alone
+        QTest::keyClick(grid, 'G');
+        QVERIFY(!form->DiaryBytesPending());  // the key waited for the bytes
+        QVERIFY(grid->EditorOpen());
+        form->WaitForSaves();
+        QVERIFY(FileText("DIARY.DAT") == before);
+        form->HideToTray();
+        form->WaitForSaves();
+        QVERIFY(FileText("DIARY.DAT").find("G\r\n") != std::string::npos);
+    }
+
     // An exit before the diary was read whole, and the first tick of a window never
     // painted (started hidden), have the whole diary first.
     void NothingWritesOrWatchesADiaryReadInPart() {

@@ -139,18 +139,22 @@ void DiarySync::DiaryLoaded(std::shared_ptr<UidReading> reading) {
         StartLook();
 }
 
-void DiarySync::AddSaveJob(std::vector<SaveJob>& batch, std::shared_ptr<const SaveBuffer> diaryBytes) {
+void DiarySync::AddSaveJob(std::vector<SaveJob>& batch, std::shared_ptr<DiaryBytesMaking> making) {
     if (batch.empty())
         return;
     std::shared_ptr<SyncSnapshot> snapshot;
-    std::shared_ptr<const SavedIds> ids;
-    if (diaryBytes) {
+    std::shared_ptr<SavedIds> ids;
+    if (making) {
         snapshot = std::make_shared<SyncSnapshot>();
         snapshot->folder = folder_;
         snapshot->lengthMinutes = length_;
         snapshot->now = std::int64_t(std::time(nullptr));
-        ids = std::make_shared<const SavedIds>(TakeSavedIds(diary_, table_, lastCount_));
-        lastCount_ = ids->ids.size();
+        ids = std::make_shared<SavedIds>();
+        // Beside the window, while the diary stands still for its bytes.
+        making->Also([this, ids] {
+            *ids = TakeSavedIds(diary_, table_, lastCount_);
+            lastCount_ = ids->ids.size();
+        });
     } else {
         snapshot = std::make_shared<SyncSnapshot>(
             TakeSyncSnapshot(diary_, table_, folder_, length_, std::int64_t(std::time(nullptr))));
@@ -163,14 +167,14 @@ void DiarySync::AddSaveJob(std::vector<SaveJob>& batch, std::shared_ptr<const Sa
         return outcome;
     };
     const std::filesystem::path file = UidFile();
-    batch.insert(batch.begin() + 1, SaveJob{file, [this, snapshot, ids, diaryBytes, diarySaved, file] {
+    batch.insert(batch.begin() + 1, SaveJob{file, [this, snapshot, ids, making, diarySaved, file] {
         // Never told as a data file: what goes wrong here is the sync's to tell.
         SaveOutcome outcome;
         outcome.file = file;
         // The UIDs and the vdir describe DIARY.DAT as saved, or nothing.
         if (!diarySaved->load())
             return outcome;
-        const bool fits = !ids || SnapshotOfSaved(*diaryBytes, *ids, *snapshot);
+        const bool fits = !ids || SnapshotOfSaved(*making->Bytes(), *ids, *snapshot);
         std::lock_guard lock(mutex_);
         if (!fits) {
             // Never expected (every text is one line): UIDs tied to the wrong lines would

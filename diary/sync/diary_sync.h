@@ -31,6 +31,7 @@ class QSocketNotifier;
 namespace quimb {
 
 class Diary;
+class DiaryBytesMaking;
 
 class DiarySync : public QObject {
     Q_OBJECT
@@ -50,10 +51,11 @@ class DiarySync : public QObject {
     std::uint32_t NextId() const { return table_.NextId(); }
     // A save of DIARY.DAT: `batch` holds the diary's job first; the sync's job (the vdir,
     // then DIARY.UID) goes right after it and runs only when the diary's file was saved.
-    // diaryBytes: what the diary's job writes (Diary::SaveDiaryBytes); the sync's job reads
-    // the entries from them beside the window. Without them they are copied here.
+    // making: what makes the bytes the diary's job writes, not started yet; the UIDs'
+    // numbers are taken on its thread after them, and the sync's job reads the entries
+    // from the bytes beside the window. Without it they are copied here.
     void AddSaveJob(std::vector<SaveJob>& batch,
-                    std::shared_ptr<const SaveBuffer> diaryBytes = nullptr);
+                    std::shared_ptr<DiaryBytesMaking> making = nullptr);
     // At a restore: the folder is looked at when its stamp moved since the last look (a
     // watch may have missed it) or events still wait for room.
     void Restored();

@@ -49,12 +49,14 @@ class DiarySyncTest : public QObject {
         sync.SetFolder(Vdir());
         QVERIFY(fs::is_directory(Vdir()));
 
-        // As the window saves: the sync reads the entries from the bytes of DIARY.DAT.
+        // As the window saves: the bytes of DIARY.DAT and the UIDs' numbers are made on a
+        // thread, and the sync reads the entries from those bytes.
         std::vector<SaveJob> batch;
-        std::shared_ptr<const SaveBuffer> bytes = diary.SaveDiaryBytes();
-        batch.push_back(diary.SaveDiaryJob(bytes));
-        sync.AddSaveJob(batch, bytes);
+        auto making = std::make_shared<DiaryBytesMaking>(diary);
+        batch.push_back(diary.SaveDiaryJob(making));
+        sync.AddSaveJob(batch, making);
         QCOMPARE(batch.size(), std::size_t(2));
+        making->Start();
         saver.Post(std::move(batch));
         saver.Wait();
         QCOMPARE(IcsFiles(), 1);
