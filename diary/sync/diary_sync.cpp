@@ -124,6 +124,9 @@ void DiarySync::DiaryLoaded(std::shared_ptr<UidReading> reading) {
         if (reading) {
             table_.TakeOver(reading->table);
             read = reading->read;
+            // The table we held goes beside the window: a large one takes milliseconds
+            // to free.
+            freeing_ = SideThread([old = std::move(reading)]() mutable { old.reset(); });
         } else {
             read = table_.Read(UidFile());
             table_.AttachIds(diary_);

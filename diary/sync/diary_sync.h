@@ -25,6 +25,7 @@
 #include "diary/sync/uid_store.h"
 #include "diary/sync/vdir_sync.h"
 #include "files/save_worker.h"
+#include "files/side_thread.h"
 
 class QSocketNotifier;
 
@@ -107,6 +108,7 @@ class DiarySync : public QObject {
     QTimer settle_;  // a burst of changes is one look
     QTimer retry_;   // changes wait while the user types
     std::thread look_;
+    SideThread freeing_;  // of a table taken over
     bool looking_ = false;
     bool lookAgain_ = false;
     FolderScan found_;  // of the last look, until applied

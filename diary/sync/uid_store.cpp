@@ -268,12 +268,9 @@ void UidTable::AttachIds(Diary& diary) {
 }
 
 void UidTable::TakeOver(UidTable& read) {
-    records = std::move(read.records);
-    foreign = std::move(read.foreign);
-    folder = std::move(read.folder);
-    read.records.clear();
-    read.foreign.clear();
-    read.folder.clear();
+    records.swap(read.records);
+    foreign.swap(read.foreign);
+    folder.swap(read.folder);
     const std::uint32_t next = std::max(NextId(), read.NextId());
     nextId_.store(next);
 }

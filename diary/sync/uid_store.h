@@ -69,8 +69,9 @@ class UidTable {
     // A table filled beside the window for a diary read there (see UidReading) draws its
     // numbers from `id` on, past every number the live table gave out so far.
     void StartIdsAt(std::uint32_t id) { nextId_.store(id); }
-    // What `read` holds (records, foreign files, folder) replaces ours; NewId goes on past
-    // the numbers of both.
+    // What `read` holds (records, foreign files, folder) replaces ours, and `read` gets
+    // ours, for its owner to free where it costs nobody a frame; NewId goes on past the
+    // numbers of both.
     void TakeOver(UidTable& read);
     // Gives every entry with text and no number yet a new one.
     void NumberNewEntries(Diary& diary);

@@ -121,8 +121,11 @@ TEST_F(UidStore, UidsReadBesideTheWindowAreTakenOverWhole) {
                                   DiaryReadAhead(folder, [reading](Diary& d) { reading->ReadFor(d); }).Take()));
     EXPECT_TRUE(reading->read);
     const std::uint32_t firstNew = live.NextId();
+    const std::size_t liveRecords = live.records.size();
+    ASSERT_GT(liveRecords, 0u);
     live.TakeOver(reading->table);
-    EXPECT_TRUE(reading->table.records.empty());
+    // What was ours is the reading's now, to be freed elsewhere.
+    EXPECT_EQ(reading->table.records.size(), liveRecords);
     EXPECT_EQ(Uids(again, live), before);
     std::uint32_t highest = 0;
     for (auto& head : again.DiarySlots)
