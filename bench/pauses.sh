@@ -6,8 +6,10 @@
 # walks the program through the moments that touch all the data: the change of month, the
 # notes page opened, a find over the notes and one over the diary that find nothing, the
 # schedule window, the save at hiding, the restore, and the reload at a restore after
-# another program replaced DIARY.DAT. Prints the longest pause of each moment by each
-# probe; our goal is none over 16 ms (none over 50 ms with one core kept busy:
+# another program replaced DIARY.DAT, each restore once by a second start (which hands
+# over to the running program) and once by a click on the tray icon. Prints the longest
+# pause of each moment by each probe; our goal is none over 16 ms (none over 50 ms with
+# one core kept busy:
 # PAUSES_BUSY=1 keeps one busy for the whole run). Runs under its own Xvfb with a tray
 # host; build first:
 #   cmake --build build --target quimb95 e2e_x_close ping_probe
@@ -30,6 +32,8 @@ tray_start
 make_diary "$entries" DIARY.DAT
 make_notes "$megabytes" NOTES.DAT
 cp DIARY.DAT "$E2E_DIR/other.dat"
+# A third version for the second reload: one entry's text differs.
+sed '0,/Entry number 5 of/s//Entry number 5 in/' DIARY.DAT >"$E2E_DIR/other2.dat"
 export QUIMB95_PAUSE_LOG=1
 
 if [ -n "${PAUSES_BUSY:-}" ]; then
@@ -38,6 +42,17 @@ if [ -n "${PAUSES_BUSY:-}" ]; then
     E2E_PIDS+=("$!")
 fi
 
+# The harness's look for a window (processes and X queries every 50 ms) competes with the
+# program for the processor and the X server: where a moment makes a window appear or go,
+# it starts looking once the moment is over.
+settled_window() {
+    sleep 1
+    wait_window "$@"
+}
+settled_gone() {
+    sleep 1
+    wait_window_gone "$@"
+}
 uptime_now() { awk '{ print $1 }' /proc/uptime; }
 marks=()
 mark() { marks+=("$1|$(uptime_now)"); }
@@ -50,7 +65,7 @@ find_nothing() {
     xdotool type --delay 20 "qqzzqq"
     sleep 0.5
     key Return
-    box=$(wait_window PORUKA 10)
+    box=$(settled_window PORUKA 10)
     sleep 0.5
     xdotool windowfocus --sync "$box"
     key Return
@@ -85,27 +100,47 @@ sleep 1
 xdotool windowfocus --sync "$main"
 mark "schedule window"
 key ctrl+s
-sched=$(wait_window Schedule 10)
+sched=$(settled_window Schedule 10)
 sleep 1
 close_window "$sched"
-wait_window_gone Schedule 5
+settled_gone Schedule 5
 sleep 1
 mark "save at hiding"
 close_window "$main"
-wait_window_gone Quimb95 30
+settled_gone Quimb95 30
 sleep 1
 mark "restore"
 "$QUIMB95" >>"$E2E_DIR/quimb.log" 2>&1
-main=$(wait_window Quimb95 30)
+main=$(settled_window Quimb95 30)
 sleep 1
 mark "hide again"
 close_window "$main"
-wait_window_gone Quimb95 30
+settled_gone Quimb95 30
 sleep 1
 cp "$E2E_DIR/other.dat" DIARY.DAT  # another program writes the diary meanwhile
 mark "reload at restore"
 "$QUIMB95" >>"$E2E_DIR/quimb.log" 2>&1
-main=$(wait_window Quimb95 30)
+main=$(settled_window Quimb95 30)
+sleep 2
+# The same two restores by a click on the tray icon, as most users restore: no second
+# program starts beside the window then.
+icon=$(tray_icon_window)
+mark "hide again"
+close_window "$main"
+settled_gone Quimb95 30
+sleep 1
+mark "restore, tray icon"
+xdotool mousemove --window "$icon" 8 8 click 1
+main=$(settled_window Quimb95 30)
+sleep 1
+mark "hide again"
+close_window "$main"
+settled_gone Quimb95 30
+sleep 1
+cp "$E2E_DIR/other2.dat" DIARY.DAT
+mark "reload, tray icon"
+xdotool mousemove --window "$icon" 8 8 click 1
+main=$(settled_window Quimb95 30)
 sleep 2
 mark "end"
 

@@ -233,8 +233,13 @@ void TQuimbForm::FinishRestore() {
     restoreReader_.Join();
     LoadDiaryData(std::move(restoreDiary_), std::move(restoreUids_));
     Sync->Restored();
-    if (!exited_)
-        ShowRestored();
+    // Shown in a turn of its own: the take-over and the window's first paint together
+    // would cost the window more than a frame. Nothing is shown before the diary is in
+    // place.
+    QTimer::singleShot(0, this, [this] {
+        if (!exited_ && HiddenInTray && !restoreReading_)
+            ShowRestored();
+    });
 }
 
 void TQuimbForm::ShowRestored() {
