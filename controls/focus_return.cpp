@@ -7,6 +7,19 @@
 
 namespace quimb {
 
+void ShowActive(QWidget* window) {
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // The activation the window manager sends for it changes nothing then.
+    QApplication::setActiveWindow(window);
+#endif
+}
+
 FocusReturn::FocusReturn()
     : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
     // A window that is itself only passing (a popup menu) hands over to its owner's.

@@ -11,6 +11,13 @@
 
 namespace quimb {
 
+// Shows a window (restored, when it was minimised), raises it and gives it the keyboard.
+// Besides asking the window manager for the keyboard, it makes the window the program's
+// active window at once: else the window is painted in its inactive colours as it appears
+// and painted whole a second time a moment later, when the window manager's activation
+// arrives (the window it came over with it).
+void ShowActive(QWidget* window);
+
 class FocusReturn {
   public:
     FocusReturn();

@@ -10,6 +10,7 @@
 
 #include "calculator/ui/calculator_page.h"
 #include "controls/about_add_form.h"
+#include "controls/focus_return.h"
 #include "diary/sync/diary_sync.h"
 #include "diary/ui/schedule_form.h"
 #include "notes/ui/notes_page.h"
@@ -248,12 +249,7 @@ void TQuimbForm::ShowRestored() {
     diary_.CountOverdue(clock_->Now());
     ShowOverdue();
     ShowDateAndTime(clock_->Now());
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    ShowActive(this);
     HiddenInTray = false;
 }
 

@@ -96,6 +96,31 @@ class ScheduleWiringTest : public FormTest {
         QVERIFY(!schedule->isVisible());
     }
 
+    // The list opens as the active window: its first paint is in the active colours, and
+    // it is not painted whole again when the activation comes.
+    void TheListIsActiveAtItsFirstPaint() {
+        auto form = Start();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        TScheduleForm* schedule = form->MakeScheduleForm();
+        struct FirstPaint : QObject {
+            bool seen = false, active = false;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && !seen) {
+                    seen = true;
+                    active = static_cast<QWidget*>(watched)->isActiveWindow();
+                }
+                return false;
+            }
+        } paint;
+        schedule->ScheduleGrid->viewport()->installEventFilter(&paint);
+        schedule->FillSchedule();
+        // Before anything else is handled: the desktop's activation comes later.
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(schedule));
+        QTRY_VERIFY(paint.seen);
+        QVERIFY(paint.active);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(schedule->ScheduleGrid));
+    }
+
     void ThePropertiesGiveTheListItsFontAndKeepItOnTop() {
         {
             SettingsBatch batch;

@@ -465,9 +465,7 @@ void TScheduleForm::FillSchedule() {
     ScheduleGrid->horizontalHeader()->resizeSection(scType, ScheduleGrid->RowHeight());
     ScheduleGrid->SelectRow(list_.Selected());
     ScheduleGrid->Repaint();
-    show();
-    raise();
-    activateWindow();
+    ShowActive(this);
     if (!wasShown)
         ScheduleGrid->setFocus(Qt::OtherFocusReason);
 }
