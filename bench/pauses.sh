@@ -105,43 +105,40 @@ sleep 1
 close_window "$sched"
 settled_gone Schedule 5
 sleep 1
+# The main window hidden by its close box (a save), and brought back by `restore_by`.
+hide_main() {
+    close_window "$main"
+    settled_gone Quimb95 30
+    sleep 1
+}
+second_start() { "$QUIMB95" >>"$E2E_DIR/quimb.log" 2>&1; }
+tray_click() { xdotool mousemove --window "$icon" 8 8 click 1; }
+restore_by() {
+    "$1"
+    main=$(settled_window Quimb95 30)
+    sleep "$2"
+}
 mark "save at hiding"
-close_window "$main"
-settled_gone Quimb95 30
-sleep 1
+hide_main
 mark "restore"
-"$QUIMB95" >>"$E2E_DIR/quimb.log" 2>&1
-main=$(settled_window Quimb95 30)
-sleep 1
+restore_by second_start 1
 mark "hide again"
-close_window "$main"
-settled_gone Quimb95 30
-sleep 1
+hide_main
 cp "$E2E_DIR/other.dat" DIARY.DAT  # another program writes the diary meanwhile
 mark "reload at restore"
-"$QUIMB95" >>"$E2E_DIR/quimb.log" 2>&1
-main=$(settled_window Quimb95 30)
-sleep 2
+restore_by second_start 2
 # The same two restores by a click on the tray icon, as most users restore: no second
 # program starts beside the window then.
 icon=$(tray_icon_window)
 mark "hide again"
-close_window "$main"
-settled_gone Quimb95 30
-sleep 1
+hide_main
 mark "restore, tray icon"
-xdotool mousemove --window "$icon" 8 8 click 1
-main=$(settled_window Quimb95 30)
-sleep 1
+restore_by tray_click 1
 mark "hide again"
-close_window "$main"
-settled_gone Quimb95 30
-sleep 1
+hide_main
 cp "$E2E_DIR/other2.dat" DIARY.DAT
 mark "reload, tray icon"
-xdotool mousemove --window "$icon" 8 8 click 1
-main=$(settled_window Quimb95 30)
-sleep 2
+restore_by tray_click 2
 mark "end"
 
 echo "$(stat -c %s DIARY.DAT) bytes of diary ($entries entries), $(stat -c %s NOTES.DAT) bytes of notes;" \

@@ -41,6 +41,17 @@ class QuimbFormLifeTest : public FormTest {
         return form;
     }
 
+    // 40 entries on every day but 7 March (15,320 in all); gives the file's bytes.
+    std::string WriteFullDiary() {
+        std::map<int, std::vector<std::string>> days;
+        for (int s = 0; s < SlotCount; ++s)
+            if (s != SlotIndex(3, 7))
+                for (int i = 0; i < 40; ++i)
+                    days[s].push_back("01" + std::to_string(1000 + i) + "Entry " + std::to_string(i));
+        WriteDiary(days);
+        return FileText("DIARY.DAT");
+    }
+
     // Whether the diary was still being read when the window was first painted.
     struct FirstPaint : QObject {
         explicit FirstPaint(TQuimbForm* form) : form_(form) { form->installEventFilter(this); }
@@ -322,13 +333,7 @@ class QuimbFormLifeTest : public FormTest {
     // A key typed the moment the window appears, while the diary is still being read, goes
     // into the whole diary: the save that follows writes it with every other entry.
     void AKeyTypedAsTheWindowAppearsIsSavedWithTheWholeDiary() {
-        std::map<int, std::vector<std::string>> days;
-        for (int s = 0; s < SlotCount; ++s)
-            if (s != SlotIndex(3, 7))
-                for (int i = 0; i < 40; ++i)
-                    days[s].push_back("01" + std::to_string(1000 + i) + "Entry " + std::to_string(i));
-        WriteDiary(days);
-        const std::string before = FileText("DIARY.DAT");
+        const std::string before = WriteFullDiary();
         auto form = MakeReadInPart(At(2025, 3, 7, 10, 0, 0));
         FirstPaint paint(form.get());
         form->show();
@@ -352,13 +357,7 @@ class QuimbFormLifeTest : public FormTest {
     // else waits for them: the save holds the diary as it was, the key typed after it goes
     // into the next one.
     void WhileASaveMakesTheDiarysBytesOnlyDrawingGoesOn() {
-        std::map<int, std::vector<std::string>> days;
-        for (int s = 0; s < SlotCount; ++s)
-            if (s != SlotIndex(3, 7))
-                for (int i = 0; i < 40; ++i)
-                    days[s].push_back("01" + std::to_string(1000 + i) + "Entry " + std::to_string(i));
-        WriteDiary(days);
-        const std::string before = FileText("DIARY.DAT");
+        const std::string before = WriteFullDiary();
         auto form = Make(At(2025, 3, 7, 10, 0, 0), {});
         form->show();
         TCalendarGrid* grid = form->DayPage->CalendarGrid;
