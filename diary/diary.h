@@ -190,12 +190,11 @@ class Diary {
     // SaveDiary in two steps: the bytes are made now, the job writes them (on any thread,
     // while nothing else touches FileGuard).
     SaveJob SaveDiaryJob();
-    // The same with the bytes made first, for whoever else needs them (the UIDs' file).
-    std::shared_ptr<const SaveBuffer> SaveDiaryBytes() const;
-    SaveJob SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes);
     // The same with the bytes made beside the window (DiaryBytesMaking): the job waits
     // for them.
     SaveJob SaveDiaryJob(std::shared_ptr<DiaryBytesMaking> making);
+    // The bytes those jobs write.
+    std::shared_ptr<const SaveBuffer> SaveDiaryBytes() const;
     // The rules that keep DIARY.DAT safe between loads and saves.
     GuardedFile FileGuard;
     // FreeDiary, LoadDiary, no day shown, and the clock set to today at midnight.
@@ -262,6 +261,8 @@ class Diary {
 
   private:
     friend class DiaryBytesMaking;
+    // The job that writes to DIARY.DAT the bytes `bytes` gives when it runs.
+    SaveJob WriteBytesJob(std::function<std::shared_ptr<const SaveBuffer>()> bytes);
     void ReleaseDayList();
     void SetToday(TDateTime today);
     // Throws when the diary is partial: its file or a change of month would lose the rest.

@@ -174,7 +174,21 @@ void Diary::LoadDiary() {
 }
 
 SaveJob Diary::SaveDiaryJob() {
-    return SaveDiaryJob(SaveDiaryBytes());
+    return WriteBytesJob([bytes = SaveDiaryBytes()] { return bytes; });
+}
+
+SaveJob Diary::SaveDiaryJob(std::shared_ptr<DiaryBytesMaking> making) {
+    return WriteBytesJob([making = std::move(making)] { return making->Bytes(); });
+}
+
+SaveJob Diary::WriteBytesJob(std::function<std::shared_ptr<const SaveBuffer>()> bytes) {
+    const std::filesystem::path file = DiaryFilePath();
+    return {file, [this, file, bytes = std::move(bytes)] {
+                const std::shared_ptr<const SaveBuffer> made = bytes();
+                return FileGuard.Save(file, [&made](SafeFileWriter& writer) {
+                    made->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
+                });
+            }};
 }
 
 std::shared_ptr<const SaveBuffer> Diary::SaveDiaryBytes() const {
@@ -195,25 +209,6 @@ std::shared_ptr<const SaveBuffer> Diary::SaveDiaryBytes() const {
     }
     bytes->Append(piece);
     return bytes;
-}
-
-SaveJob Diary::SaveDiaryJob(std::shared_ptr<const SaveBuffer> bytes) {
-    const std::filesystem::path file = DiaryFilePath();
-    return {file, [this, file, bytes = std::move(bytes)] {
-                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
-                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
-                });
-            }};
-}
-
-SaveJob Diary::SaveDiaryJob(std::shared_ptr<DiaryBytesMaking> making) {
-    const std::filesystem::path file = DiaryFilePath();
-    return {file, [this, file, making = std::move(making)] {
-                const std::shared_ptr<const SaveBuffer> bytes = making->Bytes();
-                return FileGuard.Save(file, [&bytes](SafeFileWriter& writer) {
-                    bytes->ForEachPiece([&writer](std::string_view piece) { writer.Write(piece); });
-                });
-            }};
 }
 
 void DiaryBytesMaking::Start() {

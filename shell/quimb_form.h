@@ -48,12 +48,12 @@ class TCalculatorPage;
 class TDayPage;
 class TPropertiesForm;
 class TNotesPage;
+class TScheduleForm;
+class WindowMenu;
 
 // An object property: set to true, the object's events pass the diary's gate (see
 // JoinDiary). Only for what draws and touches no data.
 inline constexpr char kDrawingOnly[] = "quimbDrawingOnly";
-class TScheduleForm;
-class WindowMenu;
 
 class TQuimbForm : public QMainWindow, public AlarmHost, public FindHost {
     Q_OBJECT

@@ -125,8 +125,9 @@ void DiarySync::DiaryLoaded(std::shared_ptr<UidReading> reading) {
             table_.TakeOver(reading->table);
             read = reading->read;
             // The table we held goes beside the window: a large one takes milliseconds
-            // to free.
-            freeing_ = SideThread([old = std::move(reading)]() mutable { old.reset(); });
+            // to free (the start's first one is empty).
+            if (!reading->table.records.empty())
+                freeing_ = SideThread([old = std::move(reading)]() mutable { old.reset(); });
         } else {
             read = table_.Read(UidFile());
             table_.AttachIds(diary_);
